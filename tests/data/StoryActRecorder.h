@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "StoryConditionRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/story/KVExplorationStoryPort.h"
 #include "game/story/KVStoryActPort.h"
 

@@ -17,7 +17,7 @@
 #include "StoryMissionRecorder.h"
 #include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "game/scene/KVMapStoryFlags.h"
@@ -333,7 +333,6 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     // The blocks the code starts are those its facts start; the story
     // missions are the rows of the mission factory's story table that build
     // a mission, as recorded.
-    const StorySourceIds& scanned = gameStorySources();
     actOfferFacts(KVStoryActOffers::offers(), code);
     eraGoalFacts(code);
     code.startsRead = true;
@@ -341,7 +340,6 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     // table it dispatches an option by.
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
         code.handledOptions.insert(option);
-    code.testedFlags = scanned.testedFlags;
     recordFacts(code);
     paneFacts(code);
     addWorldFlagTests(rows, code);

@@ -22,13 +22,9 @@
 // (KVStoryActOffers, StoryActOfferRecorder.h): the buttons that offer the
 // orbital card and the exploration, on what they need; a button whose
 // guards never hold is named.
-// Read from the sources (StorySourceScan.h): the flags the code tests (save
-// the story missions' definitions', the crew screens' and the world's and
-// its eras', recorded, and the status panes', the zone screens', the region
-// map's, the world's outside the port, the block player's missions' and the
-// services', missions' and fights', tables and ports); no start is read
-// (every event code's handler acts through the story's port), and the
-// blocks the code starts at all are those its facts start.
+// Nothing is read from the game's sources: the blocks the code starts at
+// all are those its recorded facts start, and the flags it tests are those
+// its recorders saw asked or the rows of the flags' tables below.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "StoryConditionRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "StoryConditionRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/missions/KVStoryGoalMissions.h"
 #include "game/missions/KVStoryGoalPort.h"
 

@@ -128,7 +128,7 @@ const char* storyHoleKindName(StoryHoleKind kind) {
     case StoryHoleKind::UnreachedGoal:
         return "era goal no reachable contact is given";
     case StoryHoleKind::UnbackedStart:
-        return "block a code fact plants that the code's sources do not start";
+        return "block a code fact plants that nothing the code runs starts";
     case StoryHoleKind::ExclusivePicks:
         return "block or code reached only if two picks that exclude each other both happened";
     case StoryHoleKind::UnsetFlag:
@@ -853,26 +853,21 @@ std::vector<std::string> StoryGraph::assumptions() const {
             undecidedConditions(),
         preCodesAssumed(),
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
-        "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "
-        "stateStatus) by a number, a name of its file or the story ids, a table's column or a parameter its "
-        "file's calls hand a number is set by something reached, wherever the test stands; a test of a type "
-        "computed there is not read; a tested flag of the records' table the screens and the launch name "
-        "their rows by (a screen's setting, a zone's record, the launch's second zone, which the walk does "
-        "not model) is taken as set:" +
+        "flags tested: every flag the game's code tests is one a recorder saw it ask (the handlers', the "
+        "rules', the captain's acts', the story missions' builds', the story steps' outcomes' and the "
+        "cinematics' ports, each run every way) or a row of a table the code reads its flags by (the status "
+        "panes', the region map's, the world's, the cinematics', the services' and the block player's "
+        "missions'), and each is set by something reached; a tested flag of the records' table the screens and "
+        "the launch name their rows by (a screen's setting, a zone's record, the launch's second zone, which "
+        "the walk does not model) is taken as set:" +
             recorded,
-        "starts read: what a cinematic starts is read from its sources, with the flag "
-        "tests around each start and the guards before it (each side of an 'or' a way to the start of its "
-        "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
-        "another function; an era's closing is taken as any "
-        "era change's once the era flag is set; a court's members are "
-        "its rows of the courts' table; a story mission's steps and what its build plants are recorded from its "
-        "build on a launched captain's save, every way its questions of the story can be answered (the rest of "
-        "the save as that save holds it, on two seeds), and what a "
-        "step's options start from the mission run's rows of options by action and its case for the option "
-        "(a test of the option's number there takes both ways) and from the option rows of the function "
-        "each case of the step rows' switch on the action calls; the goals' tables (the missions each goal "
-        "offers, the goals the eras give, the block a goal has its contact offer) are read as the code "
-        "registers them; the goals the mission factory builds for and the options the story steps' outcomes "
-        "handle are the cases of their switches; the starts printed as assumed are hand-written",
+        "starts recorded: what the code starts is what its handlers, rules, captain's acts, story missions' "
+        "builds, story steps' outcomes and cinematics' story rules do through their ports, each run every way "
+        "the flags and answers it asks can go (a story mission's build on a launched captain's save, the rest "
+        "of the save as that save holds it, on two seeds); an era's closing is taken as any era change's once "
+        "the era flag is set; a court's members are its rows of the courts' table; the goals' tables (the "
+        "missions each goal offers, the goals the eras give, the block a goal has its contact offer) are read "
+        "as the code registers them; the options the story steps' outcomes handle are the mission run's table "
+        "of options by family; the starts printed as assumed are hand-written",
     };
 }

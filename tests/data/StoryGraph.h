@@ -167,7 +167,7 @@ struct StoryBlockRow {
     bool devOnly = false;  // played only in a developer's build: never in a game
     // The conditions on what the walk does not model, as "story crew 5000"
     // (signed values: -N for N absent), each taken as holding.
-    std::vector<std::string> undecided;
+    std::vector<std::string> undecided = {};
 };
 
 struct StoryRows {
@@ -262,7 +262,7 @@ struct StoryPreCode {
     std::vector<StoryPreCodeWrite> writes;
     bool passes = true;
     // Every flag some way of the test asks of the save.
-    std::vector<int> tested;
+    std::vector<int> tested = {};
 };
 
 struct StoryCode {
@@ -276,12 +276,12 @@ struct StoryCode {
     std::vector<int> defeatScenes;   // the cinematics that may end the career
     std::vector<int> namedBlocks;    // blocks code names: each must exist
     std::vector<StoryArc> arcs;
-    // The blocks the code's sources start, as read from them: once read, a
-    // fact plants only these and the assumed starts, and a block a fact
-    // names that the code does not start is a hole.
+    // The blocks the code starts, as recorded: once recorded, a fact plants
+    // only these and the assumed starts, and a block a fact names that the
+    // code does not start is a hole.
     bool startsRead = false;
     std::set<int> codeStarts;
-    // Starts the reading cannot see (a block drawn from a table, a block
+    // Starts the recording cannot see (a block drawn from a table, a block
     // the data's rows hand to code), each with why it is taken as given.
     std::map<int, std::string> assumedStarts;
     // The facts written by hand rather than read, each in a few words.

@@ -278,7 +278,7 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              rows.blocks[7].preStates = {77};
          },
          {"fixture", StoryHoleKind::NoEnd, 0}},
-        {"a block a fact plants that the code's sources do not start",
+        {"a block a fact plants that nothing the code runs starts",
          [](StoryRows&, StoryCode& code) { code.startsRead = true; },
          {"fixture", StoryHoleKind::UnbackedStart, 7}},
         {"a flag a block needs that nothing sets",

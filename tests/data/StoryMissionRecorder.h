@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "StoryConditionRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/missions/story/KVStoryBuildPort.h"
 
 // One step of a built mission as stored.

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "StoryConditionRecorder.h"
-#include "StorySourceScan.h"
+#include "StoryCodeStart.h"
 #include "game/missionrun/KVMissionOutcome.h"
 #include "game/missionrun/KVStoryOutcomePort.h"
 

@@ -1,8 +1,7 @@
-// The story ids the game's code starts, as its facts hold them (recorded or
-// read from its sources), against the packaged game data: every fight row,
-// block and story mission the code starts exists, and every story fight row
-// of the data has something that starts it. Small source texts show what
-// the scan still reads.
+// The story ids the game's code starts, as its recorded facts hold them,
+// against the packaged game data: every fight row, block and story mission
+// the code starts exists, and every story fight row of the data has
+// something that starts it.
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +13,7 @@
 #include "PackagedGameData.h"
 #include "StoryCodeFacts.h"
 #include "StoryGraphRows.h"
-#include "StorySourceScan.h"
 #include "models/KVStoryIds.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -48,7 +45,7 @@ std::string absent(const std::map<int, std::string>& started, const std::set<int
     return text;
 }
 
-class StorySourceIdsTest : public ::testing::Test {
+class StoryCodeIdsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         PackagedGameData data("story_source_facts");
@@ -61,9 +58,9 @@ protected:
     static StoryCode* code;
 };
 
-StoryCode* StorySourceIdsTest::code = nullptr;
+StoryCode* StoryCodeIdsTest::code = nullptr;
 
-TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeStartsIsInTheData) {
+TEST_F(StoryCodeIdsTest, EveryFightRowBlockAndStoryMissionTheCodeStartsIsInTheData) {
     PackagedGameData data("story_source_ids");
     ASSERT_TRUE(data.isOpen()) << data.error();
     ASSERT_NE(code, nullptr);
@@ -88,7 +85,7 @@ TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeStartsIsInThe
 // A story fight of the data is started by the code (as its facts hold it),
 // by a block of the data, or by an era code that computes its row from the
 // code's own number (the ones the story ids list: the pits and the duels).
-TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
+TEST_F(StoryCodeIdsTest, EveryStoryFightOfTheDataHasAStart) {
     PackagedGameData data("story_source_starts");
     ASSERT_TRUE(data.isOpen()) << data.error();
     ASSERT_NE(code, nullptr);
@@ -110,61 +107,3 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
 }
 
 }  // namespace
-
-// The headers a small source tree's scan reads: the story ids, the mission
-// ids (the names given) and the story flags.
-namespace {
-
-void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
-    root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", missionIds);
-    root.write("game/world/KVStoryFlags.h", "");
-}
-
-}  // namespace
-
-// The flags the game's code tests are read wherever they stand: by number, by
-// a constant of the file or the story ids, by a table's column in a loop and
-// by a parameter the file's calls hand numbers; a test of a computed type is
-// not read, a screen's test of its own setting as any other. A small source
-// tree shows it.
-TEST(StorySourceScanTest, ReadsTheFlagsTheCodeTests) {
-    TempFolder root("story-flag-tests");
-    writeStoryHeaders(root, "");
-    root.write("models/KVStoryIds.h", "inline constexpr int kArbiterFlag = 6018;\n");
-    root.write("game/harbour/KVHarbourShortage.cpp", R"(
-constexpr int kFirstZoneFlag = 2092;
-constexpr int kSecondZoneFlag = 2093;
-
-void KVHarbourShortage::goalReached(KVRegionMap& map, int) {
-    shortageAt(kit, kFirstZoneFlag);
-    shortageAt(kit, kSecondZoneFlag);
-    if (kit.flags.isSet(2306) || kit.flags.isSet(KVStoryIds::kArbiterFlag)) return;
-    const int chain[][2] = {{2301, 3100}, {2302, 3200}};
-    for (const auto& stage : chain) {
-        if (!kit.flags.isSet(stage[1])) kit.flags.set(4000, 1);
-    }
-    if (kit.db.readGameState(kSelectState + slot)->getId() != -1) kit.flags.set(kFirstZoneFlag, 2);
-}
-
-void KVHarbourShortage::shortageAt(KVEraStoryKit& kit, int flag) {
-    if (!kit.flags.isSet(flag)) {
-        return;
-    }
-}
-)");
-    root.write("game/shipyard/KVZoneStarportNewShip.cpp", R"(
-constexpr int kSortState = 47;
-
-void KVZoneStarportNewShip::toggle() {
-    if (getGameDb()->readGameState(kSortState)->getId() == -1) {
-        getGameDb()->insertGameState(kSortState, 1);
-    }
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    std::set<int> tested;
-    for (const auto& [flag, where] : ids.testedFlags) tested.insert(flag);
-    EXPECT_EQ(tested, (std::set<int>{47, 2092, 2093, 2306, 3100, 3200, 6018}));
-    EXPECT_EQ(ids.testedFlags.at(2306), "game/harbour/KVHarbourShortage.cpp:8");
-}
