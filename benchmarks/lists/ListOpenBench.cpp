@@ -1,16 +1,24 @@
 // list_open_bench: how long the captain's lists take to open over the region
 // map, headless at the desktop window size on Mesa's software rasteriser:
-// from the list's creation to its first frame drawn, the CPU time (every
-// thread) and the wall time, the median and the longest of several openings
-// of the contact list, the faction list and the mission list; then, over an
-// open contact list, of its Filter, Sort and Take Action dropdowns, from the
-// button's tap to the first frame drawn after it.
+// from the list's creation to its first frame drawn and filled, the CPU time
+// (every thread) and the wall time, the median and the longest of several
+// openings of the contact list, the faction list and the mission list; then,
+// over an open contact list, of its Filter, Sort and Take Action dropdowns,
+// from the button's tap to the first frame drawn and filled after it.
+// A window shows a frame only once the rasteriser has filled it (its
+// presenting reads the frame's pixels), while a headless frame's end waits
+// only for the frame before it: so each opening starts with the frames
+// before it filled and ends with its own first frame filled, as in a window.
 //   list_open_bench [--contacts N] [--opens N] [--list NAME]
 // --contacts adds N known contacts to the launched captain's save first
 // (copies of the captain's own, at the same zones, with their traits);
 // --list opens only the list of that name (for a profile of one list).
 // Prints one tab-separated line a list or dropdown: OPEN, name, known
-// contacts, median CPU ms, median wall ms, longest wall ms.
+// contacts, median CPU ms, median wall ms, longest wall ms; and after each
+// list's, where its median opening's wall time went: SPLIT, name, the
+// list made, its first frame's draw calls given, that frame filled (ms,
+// each the median of the openings).
+#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +59,8 @@ constexpr int kDropdownCloseFrames = 30;
 struct Timing {
     double cpuMs;
     double wallMs;
+    double madeMs = 0;    // the list created
+    double issuedMs = 0;  // its first frame's draw calls given
 };
 
 struct Options {
@@ -66,12 +76,16 @@ struct ListRow {
 
 Timing openOnce(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view) {
     engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    glFinish();
     const BenchClock clock;
     engine::CCNode* list = row.make(map);
     if (list == nullptr) return Timing{-1, -1};
+    const double made = clock.wallMs();
     scene->addChildWithZ(list, 100);
     runBenchFrames(view, 1);
-    const Timing timing{clock.cpuMs(), clock.wallMs()};
+    const double issued = clock.wallMs();
+    glFinish();
+    const Timing timing{clock.cpuMs(), clock.wallMs(), made, issued};
     list->removeFromParentAndCleanup(true);
     runBenchFrames(view, 2);
     return timing;
@@ -87,10 +101,29 @@ void printTimings(const char* name, int contacts, std::vector<Timing> timings) {
     std::fflush(stdout);
 }
 
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void printSplit(const char* name, const std::vector<Timing>& timings) {
+    std::vector<double> made;
+    std::vector<double> drawn;
+    std::vector<double> filled;
+    for (const Timing& timing : timings) {
+        made.push_back(timing.madeMs);
+        drawn.push_back(timing.issuedMs - timing.madeMs);
+        filled.push_back(timing.wallMs - timing.issuedMs);
+    }
+    std::printf("SPLIT\t%s\t%.1f\t%.1f\t%.1f\n", name, medianOf(made), medianOf(drawn), medianOf(filled));
+    std::fflush(stdout);
+}
+
 void measure(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view, int opens, int contacts) {
     std::vector<Timing> timings;
     for (int i = 0; i < opens; ++i) timings.push_back(openOnce(row, map, view));
     printTimings(row.name, contacts, timings);
+    printSplit(row.name, timings);
 }
 
 struct DropdownRow {
@@ -104,9 +137,11 @@ void measureDropdown(const DropdownRow& row, KVLayerHalfTableBase* list, engine:
                      int contacts) {
     std::vector<Timing> timings;
     for (int i = 0; i < opens; ++i) {
+        glFinish();
         const BenchClock clock;
         (list->*row.toggle)(nullptr);
         runBenchFrames(view, 1);
+        glFinish();
         timings.push_back(Timing{clock.cpuMs(), clock.wallMs()});
         (list->*row.toggle)(nullptr);
         runBenchFrames(view, kDropdownCloseFrames);

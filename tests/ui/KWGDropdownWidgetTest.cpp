@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
@@ -131,6 +133,30 @@ TEST_F(KWGDropdownWidgetTest, TheBackdropFollowsTheAnchorToCoverTheScreen) {
     const CCPoint centre = uitest::worldCentre(backdrop);
     EXPECT_NEAR(centre.x, 512, 0.5);
     EXPECT_NEAR(centre.y, 384, 0.5);
+}
+
+// The backdrop only takes taps: a box opened over a screen changes the
+// frame where the box is drawn, not the whole screen under its backdrop,
+// which a frame would otherwise draw whole.
+TEST_F(KWGDropdownWidgetTest, OpeningChangesTheFrameAtTheBoxNotUnderTheBackdrop) {
+    dropdown->setContent(sortChoices());
+    dropdown->setAnchorPosition(600, 400);
+    dropdown->setBoxSize(220, 200);
+    show(dropdown, 100);
+    frame();
+    engine::CCNode* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    engine::CCFrameSignature closed;
+    closed.addTree(scene);
+    dropdown->show();
+    frame();
+    engine::CCFrameSignature open;
+    open.addTree(scene);
+    const engine::CCRect damage = open.damageSince(closed);
+    const engine::CCRect box = dropdown->getBox()->boundingBox();
+    EXPECT_GT(damage.size.width * damage.size.height, 0.0f) << "the box's opening left the frame as it was";
+    EXPECT_LT(damage.size.width * damage.size.height, 0.25f * uitest::kDefaultWidth * uitest::kDefaultHeight)
+        << "damage " << damage.origin.x << ", " << damage.origin.y << " " << damage.size.width << " x "
+        << damage.size.height << " for a box of " << box.size.width << " x " << box.size.height;
 }
 
 TEST_F(KWGDropdownWidgetTest, AChoicePicksItsValueAndCloses) {

@@ -69,6 +69,10 @@ bool KWGDropdownWidget::init(const CCSize& size, int kind) {
     if (clear == nullptr || box == nullptr || arrow == nullptr) return false;
 
     clear->setContentSize(size);
+    // The backdrop only takes taps. Its picture is clear; at no opacity a
+    // frame knows it paints nothing, so opening the dropdown redraws its
+    // box and not the whole window under a full-window quad.
+    clear->setOpacity(0);
     engine::CCMenuItemSprite* item =
         engine::CCMenuItemSprite::create(clear, clear, clear, this, menu_selector(KWGDropdownWidget::onBackdropTapped));
     engine::CCMenu* backdrop = engine::CCMenu::create(item, nullptr);
