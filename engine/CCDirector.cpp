@@ -883,6 +883,9 @@ void CCDirector::drawScene() {
         m_pobOpenGLView->keptFrame();
         return;
     }
+    if (m_pobOpenGLView != nullptr) {
+        m_pobOpenGLView->frameDrawStarts();
+    }
     if (plan == FramePlan::kDamageOnly) {
         m_uPartialFrames++;
         m_uPartsDrawn += m_pDamage->rects().size();

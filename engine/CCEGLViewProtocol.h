@@ -47,6 +47,9 @@ public:
     virtual void swapDamage(const std::vector<CCRect>& damage);
     // The director left the last frame on screen instead of drawing one.
     virtual void keptFrame() {}
+    // The director is about to draw a frame: its updates have run and its
+    // draw calls come next.
+    virtual void frameDrawStarts() {}
     virtual void setIMEKeyboardState(bool open) = 0;
     // Has the platform's frame loop run the director's main loop every
     // interval seconds; a view with no frame loop (a test's) does nothing and

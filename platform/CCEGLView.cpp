@@ -198,6 +198,13 @@ void CCEGLView::keptFrame() {
     if (context_ && config_.screenshotsAsDrawn) takePendingScreenshot();
 }
 
+// Headless, the frame before has been given to the rasteriser and may still
+// be filled; it is waited for before this one is drawn, so that one frame's
+// scene at a time is held (in a window, presenting a frame waits for it).
+void CCEGLView::frameDrawStarts() {
+    if (config_.headless) frameFence_.release();
+}
+
 void CCEGLView::swapBuffers() {
     if (!context_) return;
     if (presentsDamageOnly()) {

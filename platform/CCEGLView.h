@@ -102,6 +102,7 @@ public:
     // The last frame stays on screen: a screenshot waiting for a frame as
     // drawn is taken of it.
     void keptFrame() override;
+    void frameDrawStarts() override;
     // Stops the display link; the window closes when the loop has ended.
     void end() override;
     // The display link runs the director's main loop every interval.

@@ -248,6 +248,20 @@ TEST_F(CCDirectorSceneTest, AnUndrawnFrameRunsTheSchedulerAndSwitchButDrawsNothi
     EXPECT_EQ(director->getTotalFrames(), total + 2);
 }
 
+// The view is told that a frame's drawing starts after the frame's updates
+// and before its first draw call (a headless view waits there for the frame
+// before to leave the rasteriser); a frame left undrawn tells it nothing.
+TEST_F(CCDirectorSceneTest, TheViewIsToldOfAFramesDrawingAfterItsUpdatesAndBeforeItsDraws) {
+    runTickingScene(true);
+    view->events = &log;
+    frame();
+    EXPECT_EQ(take(), (EventLog{"n update", "view draw starts", "A draw"}));
+    director->setNextFrameUndrawn(true);
+    frame();
+    EXPECT_EQ(take(), (EventLog{"n update"}));
+    view->events = nullptr;
+}
+
 // Letting time pass with only the last frame painted runs every frame's
 // update and counts every frame, draws the scene at some moments on the way
 // and not at all of them, and draws the last frame.

@@ -59,17 +59,21 @@ protected:
 TEST_F(CCFrameSignatureTest, AnUnchangedFrameIsKeptWithoutDrawingOrSwapping) {
     const unsigned int kept = director->getSkippedFrames();
     const int swaps = view->swaps;
+    const int drawStarts = view->drawStarts;
     frames(3);
     EXPECT_EQ(director->getSkippedFrames(), kept + 3);
     EXPECT_EQ(view->swaps, swaps);
+    EXPECT_EQ(view->drawStarts, drawStarts) << "a kept frame waited as one drawn";
     expectSameAsWholeFrame();
 }
 
 TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     const unsigned int partial = director->getPartialFrames();
+    const int drawStarts = view->drawStarts;
     box->setPosition(CCPoint(100, 60));
     frame();
     EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(view->drawStarts, drawStarts + 1) << "a frame drawn in parts did not wait for the one before";
     EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE) << "the parts' scissor is left on";
     const Bytes pixels = readWindow(kSignatureWidth, kSignatureHeight);
     EXPECT_EQ(redAt(pixels, 30, 30), 0) << "the old place still shows the box";
