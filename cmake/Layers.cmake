@@ -90,35 +90,65 @@ endfunction()
 # (support libraries included). The build tests check it against the layer
 # table. Called once, after every test binary is added.
 function(kelvari_write_test_table path)
-  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
   get_property(tests GLOBAL PROPERTY KELVARI_TESTS)
   set(table "")
   foreach(name ${tests})
     get_property(layer GLOBAL PROPERTY KELVARI_TEST_LAYER_${name})
-    get_property(pending GLOBAL PROPERTY KELVARI_TEST_LIBS_${name})
     get_property(above GLOBAL PROPERTY KELVARI_TEST_ABOVE_${name})
-    set(seen "")
-    set(linked "")
-    while(pending)
-      list(POP_FRONT pending lib)
-      if(lib IN_LIST seen)
-        continue()
-      endif()
-      list(APPEND seen ${lib})
-      if(lib IN_LIST layers)
-        list(APPEND linked ${lib})
-        get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${lib})
-      else()
-        get_property(libs GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${lib})
-      endif()
-      list(APPEND pending ${libs})
-    endwhile()
-    list(SORT linked)
+    kelvari_test_linked_layers(linked ${name})
     list(JOIN linked " " linked_text)
     list(JOIN above " " above_text)
     string(APPEND table "${name}|${layer}|${linked_text}|${above_text}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${path} CONTENT "${table}" @ONLY)
+endfunction()
+
+# The layers a test binary links, sorted: those of its LIBS and, through
+# them, of their LIBS (support libraries included). Called once every test
+# binary and support library is added.
+function(kelvari_test_linked_layers out name)
+  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
+  get_property(pending GLOBAL PROPERTY KELVARI_TEST_LIBS_${name})
+  set(seen "")
+  set(linked "")
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib IN_LIST layers)
+      list(APPEND linked ${lib})
+      get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${lib})
+    else()
+      get_property(libs GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${lib})
+    endif()
+    list(APPEND pending ${libs})
+  endwhile()
+  list(SORT linked)
+  set(${out} "${linked}" PARENT_SCOPE)
+endfunction()
+
+# Every test binary that links the platform layer compiles with the
+# precompiled headers of host (GoogleTest's and the standard library's,
+# tests/CMakeLists.txt) instead of parsing them in each of its batches. A
+# precompiled header serves only a compile with the flags and feature macros
+# it was made with: the test binaries' own options, and SDL_mixer's
+# (-pthread, _DEFAULT_SOURCE, _XOPEN_SOURCE), which the platform passes on to
+# all that link it and host takes too. The few binaries below the platform
+# parse the headers themselves. Called once, after every test binary is
+# added.
+function(kelvari_share_test_pch host)
+  get_property(tests GLOBAL PROPERTY KELVARI_TESTS)
+  foreach(name ${tests})
+    kelvari_test_linked_layers(linked ${name})
+    if(platform IN_LIST linked)
+      target_precompile_headers(${name} REUSE_FROM ${host})
+      if(CCACHE_PROGRAM)
+        target_compile_options(${name} PRIVATE -fpch-preprocess)
+      endif()
+    endif()
+  endforeach()
 endfunction()
 
 # The environment of every CTest entry. Software GL draws on the test's own
