@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <limits>
 #include <sys/stat.h>
 
@@ -341,8 +342,52 @@ bool CCImage::initWithImageData(const void* data, int length, EImageFormat forma
     return ok;
 }
 
+CCImage::CCImage(const CCImage& other) {
+    *this = other;
+}
+
+CCImage& CCImage::operator=(const CCImage& other) {
+    if (this != &other) {
+        resizePixels(other.pixelBytes_);
+        if (pixelBytes_ != 0) {
+            std::memcpy(pixels_.get(), other.pixels_.get(), pixelBytes_);
+        }
+        width_ = other.width_;
+        height_ = other.height_;
+        bitsPerComponent_ = other.bitsPerComponent_;
+        hasAlpha_ = other.hasAlpha_;
+        premultiplied_ = other.premultiplied_;
+    }
+    return *this;
+}
+
+CCImage::CCImage(CCImage&& other) noexcept {
+    *this = std::move(other);
+}
+
+CCImage& CCImage::operator=(CCImage&& other) noexcept {
+    if (this != &other) {
+        pixels_ = std::move(other.pixels_);
+        pixelBytes_ = std::exchange(other.pixelBytes_, 0);
+        width_ = other.width_;
+        height_ = other.height_;
+        bitsPerComponent_ = other.bitsPerComponent_;
+        hasAlpha_ = other.hasAlpha_;
+        premultiplied_ = other.premultiplied_;
+        other.clear();
+    }
+    return *this;
+}
+
+void CCImage::resizePixels(size_t bytes) {
+    if (bytes != pixelBytes_) {
+        pixels_.reset(bytes == 0 ? nullptr : new unsigned char[bytes]);
+        pixelBytes_ = bytes;
+    }
+}
+
 void CCImage::clear() {
-    pixels_.clear();
+    resizePixels(0);
     width_ = height_ = 0;
     bitsPerComponent_ = 0;
     hasAlpha_ = premultiplied_ = false;
@@ -360,8 +405,8 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
     // Alpha in the source includes a transparency chunk on palette or grey.
     bool sourceAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
-    pixels_.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr)) {
+    resizePixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels_.get(), 0, nullptr)) {
         png_image_free(&image);
         return false;
     }
@@ -377,7 +422,7 @@ bool CCImage::decodeJpeg(const unsigned char* data, size_t length) {
     std::vector<unsigned char> rgb;
     uint32_t w = 0, h = 0;
     if (!decodeJpegInto(data, length, &rgb, &w, &h) || w == 0 || h == 0) return false;
-    pixels_.resize(static_cast<size_t>(w) * h * 4);
+    resizePixels(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
         pixels_[i * 4 + 0] = rgb[i * 3 + 0];
         pixels_[i * 4 + 1] = rgb[i * 3 + 1];
@@ -396,7 +441,8 @@ bool CCImage::copyRaw(const unsigned char* data, size_t length, int width, int h
     if (static_cast<uint32_t>(width) > kMaxSide || static_cast<uint32_t>(height) > kMaxSide) return false;
     size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (length < needed) return false;
-    pixels_.assign(data, data + needed);
+    resizePixels(needed);
+    std::memcpy(pixels_.get(), data, needed);
     width_ = static_cast<unsigned short>(width);
     height_ = static_cast<unsigned short>(height);
     bitsPerComponent_ = 8;
@@ -408,7 +454,7 @@ bool CCImage::copyRaw(const unsigned char* data, size_t length, int width, int h
 }
 
 void CCImage::premultiply() {
-    premultiplyRgba(pixels_.data(), pixels_.size());
+    premultiplyRgba(pixels_.get(), pixelBytes_);
     premultiplied_ = true;
 }
 

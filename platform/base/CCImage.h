@@ -26,6 +26,10 @@ public:
 
     CCImage() = default;
     virtual ~CCImage() = default;
+    CCImage(const CCImage& other);
+    CCImage& operator=(const CCImage& other);
+    CCImage(CCImage&& other) noexcept;
+    CCImage& operator=(CCImage&& other) noexcept;
 
     // Creation. Both return false (and leave the image empty) on a missing,
     // truncated, corrupt or unsupported source. An unknown format is detected
@@ -59,8 +63,8 @@ public:
     virtual unsigned short getHeight() const { return height_; }
     virtual int getBitsPerComponent() const { return bitsPerComponent_; }
     // width x height x 4 bytes, rows top to bottom, R G B A; null when empty.
-    unsigned char* getData() { return pixels_.empty() ? nullptr : pixels_.data(); }
-    int getDataLen() const { return static_cast<int>(pixels_.size()); }
+    unsigned char* getData() { return pixelBytes_ == 0 ? nullptr : pixels_.get(); }
+    int getDataLen() const { return static_cast<int>(pixelBytes_); }
     bool hasAlpha() const { return hasAlpha_; }
     bool isPremultipliedAlpha() const { return premultiplied_; }
 
@@ -75,28 +79,15 @@ private:
     void premultiply();
     bool handWholeImage(const std::vector<unsigned char>& bytes, EImageFormat format, BandSink* sink);
 
-    // Grows without zero-filling: the decoders write every byte, and clearing
-    // a large sheet first costs as much as a good part of decoding it.
-    template <class T>
-    struct UnclearedAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = UnclearedAllocator<U>;
-        };
-        UnclearedAllocator() = default;
-        template <class U>
-        UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
-        template <class U>
-        void construct(U* place) noexcept {
-            ::new (static_cast<void*>(place)) U;
-        }
-        template <class U, class... Args>
-        void construct(U* place, Args&&... args) {
-            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-        }
-    };
+    // Sizes the pixels to bytes without zero-filling: the decoders write
+    // every byte, and clearing a large sheet first costs as much as a good
+    // part of decoding it. A plain array, so that neither sizing nor freeing
+    // visits the bytes one by one (a vector with an allocator of its own
+    // constructs and destroys each byte wherever it is built unoptimised).
+    void resizePixels(size_t bytes);
 
-    std::vector<unsigned char, UnclearedAllocator<unsigned char>> pixels_;  // RGBA rows; empty = no image
+    std::unique_ptr<unsigned char[]> pixels_;  // RGBA rows; null = no image
+    size_t pixelBytes_ = 0;
     unsigned short width_ = 0;
     unsigned short height_ = 0;
     int bitsPerComponent_ = 0;  // 8 once decoded, 0 when empty

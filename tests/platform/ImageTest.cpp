@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -242,6 +243,31 @@ TEST(Image, RawDataIsCopiedAsGiven) {
     EXPECT_FALSE(image.initWithImageData(white, 16, CCImage::kFmtRawData, -2, -2, 8));
     EXPECT_FALSE(image.initWithImageData(white, 16, CCImage::kFmtRawData, 2, 2, 16));
     EXPECT_EQ(image.getData(), nullptr);
+}
+
+TEST(Image, ACopyHasPixelsOfItsOwnAndAMovedFromImageIsEmpty) {
+    const unsigned char half[4] = {200, 100, 50, 128};
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(half, 4, CCImage::kFmtRawData, 1, 1, 8));
+    CCImage copy(image);
+    ASSERT_NE(copy.getData(), nullptr);
+    EXPECT_NE(copy.getData(), image.getData());
+    EXPECT_EQ(Bytes(copy.getData(), copy.getData() + copy.getDataLen()), Bytes(half, half + 4));
+    EXPECT_EQ(copy.getWidth(), 1);
+    EXPECT_TRUE(copy.hasAlpha());
+    image.getData()[0] = 7;
+    EXPECT_EQ(copy.getData()[0], 200);
+
+    CCImage moved(std::move(copy));
+    EXPECT_EQ(Bytes(moved.getData(), moved.getData() + moved.getDataLen()), Bytes(half, half + 4));
+    EXPECT_EQ(copy.getData(), nullptr);  // NOLINT(bugprone-use-after-move): what a move leaves
+    EXPECT_EQ(copy.getDataLen(), 0);
+    EXPECT_EQ(copy.getWidth(), 0);
+
+    CCImage empty;
+    moved = empty;
+    EXPECT_EQ(moved.getData(), nullptr);
+    EXPECT_EQ(moved.getDataLen(), 0);
 }
 
 TEST(Image, NothingToDecodeFails) {
