@@ -12,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 class CppSQLite3Query {
 public:
@@ -47,6 +48,7 @@ public:
 
 private:
     void checkHandle() const;
+    sqlite3_value* cell(int index);
     void releaseHandle();
     void readColumnNames();
 

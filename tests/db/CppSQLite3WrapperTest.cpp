@@ -127,6 +127,24 @@ TEST_F(WrapperTest, GettersReadByNameAndIndexWithDefaultsForNull) {
     EXPECT_TRUE(rows.atEnd());
 }
 
+// A cell read as another type comes back as SQLite converts it, and a read
+// that converted it changes no later read of it.
+TEST_F(WrapperTest, ACellReadAsAnotherTypeIsConverted) {
+    CppSQLite3Query rows = db.query("select 7, 2.75, '12 crates', '3.5', x'41';");
+    ASSERT_FALSE(rows.atEnd());
+    EXPECT_STREQ(rows.getStringAt(0, ""), "7");
+    EXPECT_EQ(rows.getIntAt(0, -1), 7);
+    EXPECT_EQ(rows.getIntAt(1, -1), 2);
+    EXPECT_STREQ(rows.getStringAt(1, ""), "2.75");
+    EXPECT_DOUBLE_EQ(rows.getDoubleAt(1, -1), 2.75);
+    EXPECT_EQ(rows.getInt64At(2, -1), 12);
+    EXPECT_STREQ(rows.getStringAt(2, ""), "12 crates");
+    EXPECT_DOUBLE_EQ(rows.getDoubleAt(3, -1), 3.5);
+    EXPECT_EQ(rows.getIntAt(3, -1), 3);
+    EXPECT_EQ(rows.columnType(4), SQLITE_BLOB);
+    EXPECT_STREQ(rows.getStringAt(4, ""), "A");
+}
+
 TEST_F(WrapperTest, ColumnLookupIsExactAndBounded) {
     CppSQLite3Query rows = db.query("select name as a, count as a, weight as Big from Item;");
     EXPECT_EQ(rows.columnIndex("a"), 0);
