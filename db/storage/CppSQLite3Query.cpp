@@ -128,24 +128,15 @@ int CppSQLite3Query::columnIndex(const char* name) {
 }
 
 int CppSQLite3Query::columnType(int index) {
-    return sqlite3_value_type(cell(index));
-}
-
-// The cell of the current row at `index`, asked for once: each of SQLite's
-// own column reads locks the connection, and a typed read that first asks
-// the cell's type would lock it twice. The value is only read on this
-// thread, before the cursor moves.
-sqlite3_value* CppSQLite3Query::cell(int index) {
     checkHandle();
     if (index < 0 || index >= m_columnCount) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid field index requested");
     }
-    return sqlite3_column_value(m_stmt, index);
+    return sqlite3_column_type(m_stmt, index);
 }
 
 int CppSQLite3Query::getIntAt(int index, int defaultValue) {
-    sqlite3_value* value = cell(index);
-    return sqlite3_value_type(value) == SQLITE_NULL ? defaultValue : sqlite3_value_int(value);
+    return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_int(m_stmt, index);
 }
 
 int CppSQLite3Query::getInt(const char* name, int defaultValue) {
@@ -153,8 +144,7 @@ int CppSQLite3Query::getInt(const char* name, int defaultValue) {
 }
 
 int64_t CppSQLite3Query::getInt64At(int index, int64_t defaultValue) {
-    sqlite3_value* value = cell(index);
-    return sqlite3_value_type(value) == SQLITE_NULL ? defaultValue : sqlite3_value_int64(value);
+    return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_int64(m_stmt, index);
 }
 
 int64_t CppSQLite3Query::getInt64(const char* name, int64_t defaultValue) {
@@ -162,8 +152,7 @@ int64_t CppSQLite3Query::getInt64(const char* name, int64_t defaultValue) {
 }
 
 double CppSQLite3Query::getDoubleAt(int index, double defaultValue) {
-    sqlite3_value* value = cell(index);
-    return sqlite3_value_type(value) == SQLITE_NULL ? defaultValue : sqlite3_value_double(value);
+    return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_double(m_stmt, index);
 }
 
 double CppSQLite3Query::getDouble(const char* name, double defaultValue) {
@@ -171,11 +160,10 @@ double CppSQLite3Query::getDouble(const char* name, double defaultValue) {
 }
 
 const char* CppSQLite3Query::getStringAt(int index, const char* defaultValue) {
-    sqlite3_value* value = cell(index);
-    if (sqlite3_value_type(value) == SQLITE_NULL) {
+    if (columnType(index) == SQLITE_NULL) {
         return defaultValue;
     }
-    return reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
 }
 
 const char* CppSQLite3Query::getString(const char* name, const char* defaultValue) {

@@ -12,7 +12,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct sqlite3_value;
 
 class CppSQLite3Query {
 public:
@@ -48,7 +47,6 @@ public:
 
 private:
     void checkHandle() const;
-    sqlite3_value* cell(int index);
     void releaseHandle();
     void readColumnNames();
 
