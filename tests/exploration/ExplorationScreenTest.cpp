@@ -27,6 +27,7 @@
 #include "rules/GameFormat.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/map/ShipCrewSize.h"
 
 namespace {
 
@@ -44,16 +45,7 @@ protected:
         return item != nullptr && item->isEnabled();
     }
     // Shrinks the crew to this many members in the running ship.
-    void keepCrew(unsigned int count) {
-        engine::CCDictionary* crew = map->getShipSprite()->getCrew();
-        engine::CCArray* keys = crew->allKeys();
-        KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
-        for (unsigned int i = 0; keys != nullptr && i < keys->count() && crew->count() > count; ++i) {
-            auto* key = static_cast<engine::CCInteger*>(keys->objectAtIndex(i));
-            if (captain != nullptr && key->getValue() == captain->getId()) continue;
-            crew->removeObjectForIntKey(key->getValue());
-        }
-    }
+    void keepCrew(unsigned int count) { keepShipCrew(map->getShipSprite(), count); }
 };
 
 TEST_F(ExplorationScreen, TheDealtHandIsStoredAndShownAgainAfterQuittingUntilItExpires) {
