@@ -471,8 +471,9 @@ TEST_P(StatusLists, ChoicesLieInTheirBoxUnderItsTitle) {
 }
 
 // And each box as it opens passes the layout check a scripted run's check
-// makes, of the box's own pieces: its title reads inside it, no choice lies
-// over another or leaves the box. A picture of each open box is kept.
+// makes, of the box's own pieces (its title reads inside it, no choice
+// leaves the box), and no two of its choices overlap. A picture of each
+// open box is kept.
 class StatusListBoxes : public StatusLists {
 protected:
     void checkOpenBox(const char* box, KWGDropdownWidget* dropdown) {
@@ -486,6 +487,21 @@ protected:
             << file;
         for (const std::string& fault : layoutcheck::layoutFaults(dropdown, engine::CCSize(size.width, size.height))) {
             ADD_FAILURE() << fault;
+        }
+        expectChoicesApart(dropdown->getContentNode());
+    }
+
+    static void expectChoicesApart(engine::CCNode* content) {
+        const std::vector<engine::CCMenuItem*> choices = shownDescendantsOf<engine::CCMenuItem>(content);
+        for (size_t i = 0; i < choices.size(); ++i) {
+            for (size_t j = i + 1; j < choices.size(); ++j) {
+                const engine::CCRect a = layoutcheck::worldBox(choices[i]);
+                const engine::CCRect b = layoutcheck::worldBox(choices[j]);
+                const float wide = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                const float high = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                EXPECT_FALSE(wide > 1 && high > 1) << "the choice from " << a.origin.x << ", " << a.origin.y
+                                                   << " overlaps the one from " << b.origin.x << ", " << b.origin.y;
+            }
         }
     }
 };
