@@ -471,7 +471,7 @@ TEST_P(StatusLists, ChoicesLieInTheirBoxUnderItsTitle) {
 }
 
 // And each box as it opens passes the layout check a scripted run's check
-// makes, of the box's own pieces (its title reads inside it, no choice
+// makes, of the box's own parts (its title reads inside it, no choice
 // leaves the box), and no two of its choices overlap. A picture of each
 // open box is kept.
 class StatusListBoxes : public StatusLists {
