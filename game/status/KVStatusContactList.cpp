@@ -57,6 +57,9 @@ constexpr int kContactsFilterStates[] = {42, 62, 72};
 constexpr int kContactsMenuPriority = -1002;
 constexpr int kContactsPanelPriority = -1024;
 constexpr int kContactsStarPriority = -998;
+// The Sort box's two rows of buttons this far apart, centre to centre: a
+// button's height and a gap, so no button's box lies over another's.
+constexpr float kContactsSortRowsApart = 70;
 constexpr int kContactsWildernessZone = 9;
 constexpr int kContactsRareGoods = 26;
 // A row about to show is completed with this many rows on either side.
@@ -96,6 +99,79 @@ struct ContactFilterButton {
 
 bool contactsRumorService(int service) {
     return service == 28 || service == 29 || service == 44;
+}
+
+// The filter panel's blocks: the plain filters and the stars at the top
+// left, the faction banners beside them, the services' round icons in rows
+// below both, so no icon of one block stands over another's.
+enum class FilterBlock { kPlain, kFactions, kServices };
+constexpr float kFactionSpacing = 10;
+constexpr float kFilterRowGap = 6;
+constexpr float kFilterBlockGap = 16;
+
+// A filter row's menu, its buttons laid out about its origin, and the size
+// they take.
+struct FilterRow {
+    engine::CCMenu* menu;
+    CCSize size;
+    FilterBlock block;
+};
+
+CCSize filterRowSize(engine::CCArray* items, float spacing) {
+    CCSize size(0, 0);
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        auto* item = static_cast<engine::CCNode*>(items->objectAtIndex(i));
+        size.width += item->getContentSize().width * item->getScaleX();
+        size.height = std::max(size.height, item->getContentSize().height * item->getScaleY());
+    }
+    if (items->count() > 1) size.width += spacing * static_cast<float>(items->count() - 1);
+    return size;
+}
+
+// A block's rows stacked with a gap between them: the widest row's width
+// and the rows' heights.
+CCSize filterBlockSize(const std::vector<FilterRow>& rows, FilterBlock block) {
+    CCSize size(0, 0);
+    for (const FilterRow& row : rows) {
+        if (row.block != block) continue;
+        if (size.height > 0) size.height += kFilterRowGap;
+        size.width = std::max(size.width, row.size.width);
+        size.height += row.size.height;
+    }
+    return size;
+}
+
+// Centres a block's rows on centreX, the first row's top at top.
+void stackFilterBlock(const std::vector<FilterRow>& rows, FilterBlock block, float centreX, float top) {
+    float y = top;
+    for (const FilterRow& row : rows) {
+        if (row.block != block) continue;
+        row.menu->setPosition(CCPoint(centreX, y - row.size.height / 2));
+        y -= row.size.height + kFilterRowGap;
+    }
+}
+
+// The panel holding the rows, sized by them: the plain filters and the
+// banners side by side, each block centred in their band, the services
+// under them.
+engine::CCNode* layOutFilterRows(const std::vector<FilterRow>& rows) {
+    const CCSize plain = filterBlockSize(rows, FilterBlock::kPlain);
+    const CCSize factions = filterBlockSize(rows, FilterBlock::kFactions);
+    const CCSize services = filterBlockSize(rows, FilterBlock::kServices);
+    const float band = std::max(plain.height, factions.height);
+    const float upperWidth = plain.width + kFilterBlockGap + factions.width;
+    const float width = std::max(upperWidth, services.width);
+    const float height = band + kFilterBlockGap + services.height;
+    const float left = (width - upperWidth) / 2;
+    stackFilterBlock(rows, FilterBlock::kPlain, left + plain.width / 2, height - (band - plain.height) / 2);
+    stackFilterBlock(rows, FilterBlock::kFactions, left + plain.width + kFilterBlockGap + factions.width / 2,
+                     height - (band - factions.height) / 2);
+    stackFilterBlock(rows, FilterBlock::kServices, width / 2, services.height);
+    engine::CCNode* panel = engine::CCNode::create();
+    panel->setContentSize(CCSize(width, height));
+    panel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    for (const FilterRow& row : rows) panel->addChildKeepZ(row.menu);
+    return panel;
 }
 
 }  // namespace
@@ -153,12 +229,12 @@ bool KVStatusContactList::init(int mode, KVRegionMap* regionMap) {
     engine::CCMenu* top = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_type_normal", kSortType},
                                                              {"btn_table9_sort_distance_normal", kSortDistance},
                                                              {"btn_table9_sort_name_az_normal", kSortName}});
-    top->setPosition(CCPoint(109, 65 + 22));
+    top->setPosition(CCPoint(109, 65 + kContactsSortRowsApart / 2));
     sorts->addChildKeepZ(top);
     engine::CCMenu* bottom = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_rep_normal", kSortRep},
                                                                 {"btn_table9_sort_faction_normal", kSortFaction},
                                                                 {"btn_table9_sort_influence_normal", kSortInfluence}});
-    bottom->setPosition(CCPoint(109, 65 - 25));
+    bottom->setPosition(CCPoint(109, 65 - kContactsSortRowsApart / 2));
     sorts->addChildKeepZ(bottom);
     setDropdownContents(actions, filterPanel(), sorts);
     reloadRows(false, true);
@@ -260,14 +336,11 @@ bool KVStatusContactList::needsWholeContacts(int sortKey, const std::vector<int>
 // ---- The filter panel
 
 engine::CCNode* KVStatusContactList::filterPanel() {
-    engine::CCNode* panel = engine::CCNode::create();
-    panel->setContentSize(CCSize(490, 280));
-    panel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     const struct {
         std::vector<ContactFilterButton> buttons;
         float spacing;
         int priority;
-        CCPoint position;
+        FilterBlock block;
     } rows[] = {
         {{{"btn_table9_filter_all_normal", 1, "Clear Filters", "Show all Contacts"},
           {"btn_table9_filter_local_normal", 2, "Local Quadrant", "Only show Contacts in this local quadrant"},
@@ -276,7 +349,7 @@ engine::CCNode* KVStatusContactList::filterPanel() {
            "Reputation"}},
          6,
          kContactsMenuPriority,
-         CCPoint(120, 238)},
+         FilterBlock::kPlain},
         {{{"zore_gold_normal", 10, nullptr, nullptr},
           {"zore_red_normal", 11, nullptr, nullptr},
           {"zore_blue_normal", 12, nullptr, nullptr},
@@ -284,7 +357,7 @@ engine::CCNode* KVStatusContactList::filterPanel() {
           {"zore_disabled", 14, nullptr, nullptr}},
          10,
          kContactsPanelPriority,
-         CCPoint(120, 186)},
+         FilterBlock::kPlain},
         {{{"icon_prop_icon_contact_mission", 15, "Missions", "Only show Contacts who offer Missions"},
           {"icon_prop_icon_contact_permit", 16, "Permit", "Only show Contacts who offer Trade Permits"},
           {"icon_prop_icon_contact_rank", 17, "Rank", "Only show Contacts who offer Military Rank"},
@@ -294,7 +367,7 @@ engine::CCNode* KVStatusContactList::filterPanel() {
            "Only show Contacts who will buy Scientific Intel"}},
          10,
          kContactsPanelPriority,
-         CCPoint(120, 134)},
+         FilterBlock::kServices},
         {{{"icon_prop_icon_contact_blackmarket", 20, "Black Market",
            "Only show Contacts who offer Black Market access"},
           {"icon_prop_icon_contact_intro", 21, "Introductions", "Only show Contacts who offer Introductions"},
@@ -303,7 +376,7 @@ engine::CCNode* KVStatusContactList::filterPanel() {
           {"icon_prop_icon_contact_utr", 27, "Rare Trade Goods", "Only show Contacts who sell Rare Trade Goods"}},
          10,
          kContactsPanelPriority,
-         CCPoint(120, 80)},
+         FilterBlock::kServices},
         {{{"icon_prop_icon_contact_service_weapon", 24, "Weapons", "Only show Contacts who sell Weapons"},
           {"icon_prop_icon_contact_service_armor", 25, "Armor", "Only show Contacts who sell Armor"},
           {"icon_prop_icon_contact_service_gear", 26, "Special Gear", "Only show Contacts who sell Gear"},
@@ -313,30 +386,31 @@ engine::CCNode* KVStatusContactList::filterPanel() {
            "Only show Contacts who can share galactic Salvage, Economic or Recruitment Rumors with us"}},
          10,
          kContactsPanelPriority,
-         CCPoint(120, 28)},
+         FilterBlock::kServices},
         {{{"small_banner_1", 31, "Ve Vuviri", "Only show Contacts from Ve Vuviri Syndicate"},
           {"small_banner_2", 32, "Rezaz", "Only show Contacts from Rezaz Syndicate"},
           {"small_banner_3", 33, "Rychart", "Only show Contacts from Rychart Syndicate"},
           {"small_banner_4", 34, "Vidive", "Only show Contacts from House Vidive"},
           {"small_banner_5", 35, "Javat", "Only show Contacts from Clan Javat"}},
-         15,
+         kFactionSpacing,
          kContactsPanelPriority,
-         CCPoint(374, 218)},
+         FilterBlock::kFactions},
         {{{"small_banner_6", 36, "Steel Song", "Only show Contacts from Steel Song Clan"},
           {"small_banner_7", 37, "Moklumnue", "Only show Contacts from Clan Moklumnue"},
           {"small_banner_8", 38, "Alta Mesa", "Only show Contacts from Clan Alta Mesa"},
           {"small_banner_9", 39, "Davuvo", "Only show Contacts from Clan Davuvo"}},
-         15,
+         kFactionSpacing,
          kContactsPanelPriority,
-         CCPoint(374, 138)},
+         FilterBlock::kFactions},
         {{{"small_banner_10", 40, "Dadirer", "Only show Contacts hailing from the Dadirer Militant duduz order"},
           {"small_banner_11", 41, "Zudor", "Only show Contacts loyal to the Zudor Collective"},
           {"small_banner_12", 42, "United Coalition", "Only show Contacts loyal to the United Coalition"},
           {"small_banner_0", 30, "Indie", "Only show Contacts who are Independent"}},
-         15,
+         kFactionSpacing,
          kContactsPanelPriority,
-         CCPoint(374, 58)},
+         FilterBlock::kFactions},
     };
+    std::vector<FilterRow> placed;
     for (const auto& row : rows) {
         engine::CCArray* items = engine::CCArray::create();
         for (const ContactFilterButton& button : row.buttons) {
@@ -351,10 +425,9 @@ engine::CCNode* KVStatusContactList::filterPanel() {
         engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
         menu->alignItemsHorizontallyWithPadding(row.spacing);
         menu->setTouchPriority(row.priority);
-        menu->setPosition(row.position);
-        panel->addChildKeepZ(menu);
+        placed.push_back({menu, filterRowSize(items, row.spacing), row.block});
     }
-    return panel;
+    return layOutFilterRows(placed);
 }
 
 // ---- Rows

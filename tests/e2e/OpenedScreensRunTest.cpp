@@ -7,10 +7,12 @@
 // resting on each panel's button, its popup in the picture taken after the
 // check as in the one before), the orbit, the New Ship list with each
 // of its dropdowns open and closed by Escape, and a patrol's encounter
-// (opened-captain.script). A script fails when a caption it taps is not on
-// the screen (the Sort tapped after Escape closed the Filter dropdown needs
-// the list still up) and at every layout fault its checks find; the
-// pictures are kept in the build folder to be looked at.
+// (opened-captain.script); and a new Tracker's Known Contacts with each box
+// of its menu bar open and closed by Escape (opened-contacts.script). A
+// script fails when a caption it taps is not on the screen (the Sort tapped
+// after Escape closed the Filter dropdown needs the list still up) and at
+// every layout fault its checks find; the pictures are kept in the build
+// folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +85,8 @@ const OpenedRoad kOpenedRoads[] = {
       "17-orbit",
       "18-patrol",
       "19-encounter"}},
+    {"opened-contacts.script",
+     {"20-contacts", "21-contacts-filter", "22-contacts-sort", "23-contacts-action", "24-contacts-closed"}},
 };
 
 // The bytes of a picture the run took; empty when it took none.

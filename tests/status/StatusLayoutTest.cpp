@@ -4,6 +4,7 @@
 // panel. Each screen leaves a picture in the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -469,6 +470,51 @@ TEST_P(StatusLists, ChoicesLieInTheirBoxUnderItsTitle) {
                                     engine::CCSize(size.width, size.height));
 }
 
+// And each box as it opens passes the layout check a scripted run's check
+// makes, of the box's own parts (its title reads inside it, no choice
+// leaves the box), and no two of its choices overlap. A picture of each
+// open box is kept.
+class StatusListBoxes : public StatusLists {
+protected:
+    void checkOpenBox(const char* box, KWGDropdownWidget* dropdown) {
+        SCOPED_TRACE(box);
+        const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+        std::string shot = std::string(std::get<0>(GetParam()).name) + "-" + box;
+        std::replace(shot.begin(), shot.end(), ' ', '-');
+        const std::string file = KELVARI_SCREENSHOT_DIR "/status-box_" + shot + "_" + size.name + ".png";
+        const auto draw = [this] { frame(); };
+        EXPECT_TRUE(writeStageScreenshot(file, static_cast<int>(size.width), static_cast<int>(size.height), draw))
+            << file;
+        for (const std::string& fault : layoutcheck::layoutFaults(dropdown, engine::CCSize(size.width, size.height))) {
+            ADD_FAILURE() << fault;
+        }
+        expectChoicesApart(dropdown->getContentNode());
+    }
+
+    static void expectChoicesApart(engine::CCNode* content) {
+        const std::vector<engine::CCMenuItem*> choices = shownDescendantsOf<engine::CCMenuItem>(content);
+        for (size_t i = 0; i < choices.size(); ++i) {
+            for (size_t j = i + 1; j < choices.size(); ++j) {
+                const engine::CCRect a = layoutcheck::worldBox(choices[i]);
+                const engine::CCRect b = layoutcheck::worldBox(choices[j]);
+                const float wide = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                const float high = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                EXPECT_FALSE(wide > 1 && high > 1) << "the choice from " << a.origin.x << ", " << a.origin.y
+                                                   << " overlaps the one from " << b.origin.x << ", " << b.origin.y;
+            }
+        }
+    }
+};
+
+TEST_P(StatusListBoxes, EachOpenBoxPassesTheLayoutCheck) {
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    engine::CCNode* screen = std::get<0>(GetParam()).build(*this);
+    advance(0.5f);
+    layoutcheck::openEachListDropdown(
+        dynamic_cast<KVLayerHalfTableBase*>(screen),
+        [this](const char* box, KWGDropdownWidget* dropdown) { checkOpenBox(box, dropdown); });
+}
+
 // The table's frame lies over the left part of the detail frame, where the
 // pane's lines begin: no frame draws an edge line through the pane's text.
 // (The test save knows contacts and factions; its mission and rumor lists are
@@ -516,6 +562,8 @@ TEST_P(StatusListsWithPane, ThePanesBoxesEndInsideItsView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StatusLists, layoutcheck::screenTable(kStatusLists), layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Lists, StatusListBoxes, layoutcheck::screenTable(kStatusLists),
+                         layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Lists, StatusListsWithPane, layoutcheck::screenTableOf(kStatusLists, {"Contacts", "Factions"}),
                          layoutcheck::TableScreenName());
 

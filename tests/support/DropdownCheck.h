@@ -1,8 +1,8 @@
 // The Sort, Filter and Take Action boxes of a list screen, each opened by
-// its button as a player opens it and checked as it shows (dropdownFaults
-// in LayoutCheck.h): every choice on its box, the box on the window, no
-// choice over the box's title. List is a half-screen list; a box without
-// buttons is passed over.
+// its button as a player opens it: checked as it shows (dropdownFaults in
+// LayoutCheck.h: every choice on its box, the box on the window, no choice
+// over the box's title), or handed to a check of the caller's with the box
+// open. List is a half-screen list; a box without buttons is passed over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +17,11 @@
 
 namespace layoutcheck {
 
-template <class List>
-void checkListDropdowns(List* list, const engine::CCSize& window) {
+// Opens each box of the list that holds buttons by its button, as a player
+// opens it, answers opened(name, dropdown) with it showing and closes it by
+// its button again.
+template <class List, class Opened>
+void openEachListDropdown(List* list, Opened&& opened) {
     ASSERT_NE(list, nullptr);
     const struct {
         const char* name;
@@ -34,11 +37,19 @@ void checkListDropdowns(List* list, const engine::CCSize& window) {
         }
         (list->*box.toggle)(nullptr);
         EXPECT_TRUE(box.dropdown->isVisible()) << box.name;
-        for (const std::string& fault : dropdownFaults(box.dropdown, box.dropdown->getBox(), content, window)) {
-            ADD_FAILURE() << box.name << ": " << fault;
-        }
+        opened(box.name, box.dropdown);
         (list->*box.toggle)(nullptr);
     }
+}
+
+template <class List>
+void checkListDropdowns(List* list, const engine::CCSize& window) {
+    openEachListDropdown(list, [&window](const char* name, auto* dropdown) {
+        engine::CCNode* content = dropdown->getContentNode();
+        for (const std::string& fault : dropdownFaults(dropdown, dropdown->getBox(), content, window)) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
+    });
 }
 
 }  // namespace layoutcheck

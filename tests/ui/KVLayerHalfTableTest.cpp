@@ -39,6 +39,7 @@
 #include "ui/lists/KVLayerHalfTableNewGameCell.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KWGDropdownWidget.h"
 
 namespace {
 
@@ -655,6 +656,22 @@ TEST_F(HalfTableTest, ClosingAnOverlayTellsItsHostAndTheBackKeyWaitsForTheKeyboa
     EXPECT_EQ(host.closed, 1);
     frame();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// Back with a box open closes the box alone; the next Back closes the list.
+TEST_F(HalfTableTest, TheBackKeyClosesAnOpenBoxBeforeTheList) {
+    RecordingHost host;
+    GameList* list = GameList::create(&save, 1, 0, false);
+    list->setOverlayDelegate(&host);
+    show(list);
+    list->onFilterButton(nullptr);
+    ASSERT_TRUE(list->getFilterDropdown()->isVisible());
+    backKey();
+    EXPECT_FALSE(list->getFilterDropdown()->isVisible());
+    EXPECT_EQ(host.closed, 0);
+    EXPECT_NE(list->getParent(), nullptr);
+    backKey();
+    EXPECT_EQ(host.closed, 1);
 }
 
 TEST_F(HalfTableTest, AHostThatRemovesTheListAsItClosesLeavesNothingFreedInUse) {

@@ -122,11 +122,46 @@ TEST_F(KWGDropdownWidgetTest, ArrowPlacementByKind) {
     }
 }
 
+// A box set narrower than its title is laid out wide enough for the title
+// to read inside it, centred over the wider box with the arrow and the
+// choices; a box wider than its title keeps the width it was set.
+TEST_F(KWGDropdownWidgetTest, TheTitleReadsInsideANarrowBox) {
+    dropdown->setContent(sortChoices());
+    dropdown->setTitle("Take Action");
+    dropdown->setBoxSize(104, 160);
+    const float title = dropdown->getTitleLabel()->getContentSize().width;
+    ASSERT_GT(title, 104);
+    const int width = dropdown->getBoxWidth();
+    EXPECT_GE(width, title + 2 * 10);
+    EXPECT_FLOAT_EQ(dropdown->getBox()->getContentSize().width, static_cast<float>(width));
+    expectAt(dropdown->getTitleLabel(), static_cast<float>(width / 2), 118);
+    expectAt(dropdown->getArrow(), static_cast<float>(width / 2), 155);
+    dropdown->setBoxSize(400, 160);
+    EXPECT_EQ(dropdown->getBoxWidth(), 400);
+    EXPECT_FLOAT_EQ(dropdown->getBox()->getContentSize().width, 400);
+}
+
 TEST_F(KWGDropdownWidgetTest, TheBackdropFollowsTheAnchorToCoverTheScreen) {
     dropdown->setAnchorPosition(700, 500);
     expectAt(dropdown, 700, 500);
     expectAt(dropdown->getBackdrop(), 512 - 700, 384 - 500);
     show(dropdown, 100);
+    dropdown->show();
+    frame();
+    CCMenuItemSprite* backdrop = uitest::childrenOf<CCMenuItemSprite>(dropdown->getBackdrop()).at(0);
+    const CCPoint centre = uitest::worldCentre(backdrop);
+    EXPECT_NEAR(centre.x, 512, 0.5);
+    EXPECT_NEAR(centre.y, 384, 0.5);
+}
+
+// On a panel set in from the window's corner, as a list's panel is, the
+// open box's backdrop still lies on the whole window.
+TEST_F(KWGDropdownWidgetTest, TheBackdropCoversTheWindowFromAPanelSetIn) {
+    engine::CCNode* panel = engine::CCNode::create();
+    panel->setPosition(CCPoint(20, 50));
+    panel->addChildKeepZ(dropdown);
+    dropdown->setAnchorPosition(300, 400);
+    show(panel, 100);
     dropdown->show();
     frame();
     CCMenuItemSprite* backdrop = uitest::childrenOf<CCMenuItemSprite>(dropdown->getBackdrop()).at(0);

@@ -370,10 +370,12 @@ void KVLayerHalfTableBase::setDropdownContents(engine::CCNode* actionNode, engin
         // Sized by what the choices draw, with room above them for the
         // box's title; the box's top stays under the menu bar.
         const CCSize size = KWGDropdownWidget::drawnExtent(placement.node).size;
-        const float boxWidth = size.width + 40;
+        const float choicesWidth = size.width + 40;
         const float boxHeight = size.height + 40 + kDropdownTitleRoom;
         placement.dropdown->setContent(placement.node);
-        placement.dropdown->setBoxSize(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
+        placement.dropdown->setBoxSize(static_cast<int>(choicesWidth), static_cast<int>(boxHeight));
+        // Wider where its title needs it, and placed so.
+        const float boxWidth = std::max(choicesWidth, static_cast<float>(placement.dropdown->getBoxWidth()));
         const float x = placement.shift == 1.0f ? frame.width * 0.5f - boxWidth
                                                 : frame.width * 0.5f - boxWidth * 0.5f + placement.offset;
         placement.dropdown->setAnchorPosition(static_cast<int>(dropdownXOnScreen(x, boxWidth)),
@@ -979,9 +981,15 @@ void KVLayerHalfTableBase::keyReleased(int keyCode) {
 }
 
 void KVLayerHalfTableBase::keyBackClicked() {
-    if (!m_searchEditing) {
-        close();
+    if (m_searchEditing) return;
+    // An open dropdown closes alone, the list staying up.
+    for (KWGDropdownWidget* dropdown : {m_actionDropdown, m_filterDropdown, m_sortDropdown}) {
+        if (dropdown != nullptr && dropdown->isVisible()) {
+            hideDropdowns();
+            return;
+        }
     }
+    close();
 }
 
 void KVLayerHalfTableBase::onCloseTapped(engine::CCObject*) {

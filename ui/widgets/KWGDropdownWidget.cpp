@@ -1,6 +1,7 @@
 #include "ui/widgets/KWGDropdownWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
@@ -31,6 +32,8 @@ constexpr int kDefaultBoxHeight = 108;
 constexpr int kArrowBelowLift = 19;
 constexpr int kTitleDrop = 42;
 constexpr int kContentDrop = 16;
+// The box's side on either hand of its title: the title reads inside the box.
+constexpr int kTitleSide = 20;
 
 struct ArrowPlace {
     int x;
@@ -170,9 +173,15 @@ int KWGDropdownWidget::placeArrow(int w, int h) {
     return place.lift;
 }
 
+int KWGDropdownWidget::getBoxWidth() const {
+    if (m_pTitle == nullptr) return m_boxWidth;
+    const float title = m_pTitle->getContentSize().width * m_pTitle->getScaleX();
+    return std::max(m_boxWidth, static_cast<int>(std::ceil(title)) + 2 * kTitleSide);
+}
+
 void KWGDropdownWidget::layout() {
     if (m_pBox == nullptr || m_pArrow == nullptr) return;
-    const int w = m_boxWidth;
+    const int w = getBoxWidth();
     const int h = m_boxHeight;
     m_pBox->setContentSize(CCSize(static_cast<float>(w), static_cast<float>(h)));
     const int lift = placeArrow(w, h);
@@ -239,7 +248,17 @@ CCRect KWGDropdownWidget::drawnExtent(CCNode* node) {
 // Showing --------------------------------------------------------------------------
 
 void KWGDropdownWidget::show() {
+    coverWindow();
     setVisible(true);
+}
+
+// The backdrop's middle on the window's middle, wherever the widget's parent
+// lies: a box on a panel set in from the window's corner still takes every
+// tap on the window outside it.
+void KWGDropdownWidget::coverWindow() {
+    if (m_pBackdrop == nullptr || getParent() == nullptr) return;
+    m_pBackdrop->setPosition(
+        convertToNodeSpace(CCPoint(static_cast<float>(m_screenWidth) / 2, static_cast<float>(m_screenHeight) / 2)));
 }
 
 void KWGDropdownWidget::hide() {

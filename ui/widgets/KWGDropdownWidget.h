@@ -41,6 +41,10 @@ public:
     // Moves the box; the backdrop keeps covering the screen.
     virtual void setAnchorPosition(int x, int y);
     virtual void setBoxSize(int width, int height);
+    // The box's width as laid out: the width set, or wider where the title
+    // needs it, so the title reads inside the box. The owner places the box
+    // by it.
+    int getBoxWidth() const;
 
     // Parts (children of the widget, not retained).
     virtual engine::CCNode* getContentNode();
@@ -69,12 +73,13 @@ protected:
 
 private:
     void layout();
+    void coverWindow();
     // Where the arrow goes for the kind; the lift raises box, title and content.
     int placeArrow(int width, int height);
 
     int m_screenWidth = 0;  // creation size, truncated
     int m_screenHeight = 0;
-    int m_boxWidth = 0;  // 200 x 108 after init
+    int m_boxWidth = 0;  // as set, 200 x 108 after init (getBoxWidth is as laid out)
     int m_boxHeight = 0;
     int m_anchorX = 0;  // last setAnchorPosition
     int m_anchorY = 0;
