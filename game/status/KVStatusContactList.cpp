@@ -57,9 +57,6 @@ constexpr int kContactsFilterStates[] = {42, 62, 72};
 constexpr int kContactsMenuPriority = -1002;
 constexpr int kContactsPanelPriority = -1024;
 constexpr int kContactsStarPriority = -998;
-// The Sort box's two rows of buttons this far apart, centre to centre: a
-// button's height and a gap, so no button's box lies over another's.
-constexpr float kContactsSortRowsApart = 70;
 constexpr int kContactsWildernessZone = 9;
 constexpr int kContactsRareGoods = 26;
 // A row about to show is completed with this many rows on either side.
@@ -229,12 +226,12 @@ bool KVStatusContactList::init(int mode, KVRegionMap* regionMap) {
     engine::CCMenu* top = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_type_normal", kSortType},
                                                              {"btn_table9_sort_distance_normal", kSortDistance},
                                                              {"btn_table9_sort_name_az_normal", kSortName}});
-    top->setPosition(CCPoint(109, 65 + kContactsSortRowsApart / 2));
+    top->setPosition(CCPoint(109, 65 + KVStatusListParts::kSortRowsApart / 2));
     sorts->addChildKeepZ(top);
     engine::CCMenu* bottom = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_rep_normal", kSortRep},
                                                                 {"btn_table9_sort_faction_normal", kSortFaction},
                                                                 {"btn_table9_sort_influence_normal", kSortInfluence}});
-    bottom->setPosition(CCPoint(109, 65 - kContactsSortRowsApart / 2));
+    bottom->setPosition(CCPoint(109, 65 - KVStatusListParts::kSortRowsApart / 2));
     sorts->addChildKeepZ(bottom);
     setDropdownContents(actions, filterPanel(), sorts);
     reloadRows(false, true);

@@ -34,6 +34,9 @@ public:
     static engine::CCMenu* filterRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons, float spacing,
                                      int priority);
     static engine::CCMenu* sortRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons);
+    // Two sort rows stacked this far apart, centre to centre: a button's
+    // height and a gap, so no button's box lies over another's.
+    static constexpr float kSortRowsApart = 70;
     // A node of a size holding one menu at its centre.
     static engine::CCNode* holder(engine::CCMenu* menu, float width, float height);
     // A button of a pane's bar: its left or right image prefix, the text

@@ -40,9 +40,6 @@ constexpr int kRanksSortState = 49;
 constexpr int kRanksShowHiddenState = KVStatusStoryFlags::kHiddenFactionShown;
 constexpr int kRanksHiddenFaction = 12;
 constexpr int kRanksMenuPriority = -1002;
-// The Sort box's two rows of buttons this far apart, centre to centre: a
-// button's height and a gap, so no button's box lies over another's.
-constexpr float kRanksSortRowsApart = 70;
 // The cell's two containers and their parts.
 constexpr int kRanksConflictBox = 1;
 constexpr int kRanksFactionBox = 2;
@@ -121,11 +118,11 @@ bool KVStatusRankList::init(int mode, int context, KVRegionMap* regionMap) {
     engine::CCMenu* top = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_distance_normal", kSortId},
                                                              {"btn_table9_sort_rep_normal", kSortRep},
                                                              {"btn_table9_sort_replow_normal", kSortRepLow}});
-    top->setPosition(CCPoint(90, 55 + kRanksSortRowsApart / 2));
+    top->setPosition(CCPoint(90, 55 + KVStatusListParts::kSortRowsApart / 2));
     sortNode->addChildKeepZ(top);
     engine::CCMenu* bottom = KVStatusListParts::sortRow(
         *this, {{"btn_table9_sort_name_az_normal", kSortName}, {"btn_table9_sort_type_normal", kSortType}});
-    bottom->setPosition(CCPoint(90, 55 - kRanksSortRowsApart / 2));
+    bottom->setPosition(CCPoint(90, 55 - KVStatusListParts::kSortRowsApart / 2));
     sortNode->addChildKeepZ(bottom);
     setDropdownContents(actions, filterNode, sortNode);
     loadRows(false);

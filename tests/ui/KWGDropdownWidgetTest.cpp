@@ -72,6 +72,17 @@ protected:
         EXPECT_FLOAT_EQ(node->getPosition().y, y);
     }
 
+    // Opens the box and holds that its backdrop is centred on the 1024x768
+    // window wherever the box's parent sits.
+    void expectOpenBackdropOnTheWindow() {
+        dropdown->show();
+        frame();
+        CCMenuItemSprite* backdrop = uitest::childrenOf<CCMenuItemSprite>(dropdown->getBackdrop()).at(0);
+        const CCPoint centre = uitest::worldCentre(backdrop);
+        EXPECT_NEAR(centre.x, 512, 0.5);
+        EXPECT_NEAR(centre.y, 384, 0.5);
+    }
+
     SortOwner owner;
     KWGDropdownWidget* dropdown = nullptr;
 };
@@ -146,12 +157,7 @@ TEST_F(KWGDropdownWidgetTest, TheBackdropFollowsTheAnchorToCoverTheScreen) {
     expectAt(dropdown, 700, 500);
     expectAt(dropdown->getBackdrop(), 512 - 700, 384 - 500);
     show(dropdown, 100);
-    dropdown->show();
-    frame();
-    CCMenuItemSprite* backdrop = uitest::childrenOf<CCMenuItemSprite>(dropdown->getBackdrop()).at(0);
-    const CCPoint centre = uitest::worldCentre(backdrop);
-    EXPECT_NEAR(centre.x, 512, 0.5);
-    EXPECT_NEAR(centre.y, 384, 0.5);
+    expectOpenBackdropOnTheWindow();
 }
 
 // On a panel set in from the window's corner, as a list's panel is, the
@@ -162,12 +168,7 @@ TEST_F(KWGDropdownWidgetTest, TheBackdropCoversTheWindowFromAPanelSetIn) {
     panel->addChildKeepZ(dropdown);
     dropdown->setAnchorPosition(300, 400);
     show(panel, 100);
-    dropdown->show();
-    frame();
-    CCMenuItemSprite* backdrop = uitest::childrenOf<CCMenuItemSprite>(dropdown->getBackdrop()).at(0);
-    const CCPoint centre = uitest::worldCentre(backdrop);
-    EXPECT_NEAR(centre.x, 512, 0.5);
-    EXPECT_NEAR(centre.y, 384, 0.5);
+    expectOpenBackdropOnTheWindow();
 }
 
 // The backdrop only takes taps: a box opened over a screen changes the
