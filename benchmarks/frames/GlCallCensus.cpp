@@ -41,6 +41,8 @@ extern "C" {
 void __real_glTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
 void __real_glTexSubImage2D(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
 void __real_glLinkProgram(GLuint);
+void __real_glDrawArrays(GLenum, GLint, GLsizei);
+void __real_glDrawElements(GLenum, GLsizei, GLenum, const void*);
 void __real_glReadPixels(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
 int __real_XSync(Display*, Bool);
 
@@ -59,6 +61,18 @@ void __wrap_glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsize
 void __wrap_glLinkProgram(GLuint program) {
     ++gTotals.programsLinked;
     __real_glLinkProgram(program);
+}
+
+void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    const auto start = std::chrono::steady_clock::now();
+    __real_glDrawArrays(mode, first, count);
+    gTotals.drawCallMs += msSince(start);
+}
+
+void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    const auto start = std::chrono::steady_clock::now();
+    __real_glDrawElements(mode, count, type, indices);
+    gTotals.drawCallMs += msSince(start);
 }
 
 void __wrap_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels) {
@@ -84,6 +98,7 @@ GlCallCensus GlCallCensus::since(const GlCallCensus& before) const {
     difference.uploads = uploads - before.uploads;
     difference.uploadMb = uploadMb - before.uploadMb;
     difference.programsLinked = programsLinked - before.programsLinked;
+    difference.drawCallMs = drawCallMs - before.drawCallMs;
     difference.readBackMs = readBackMs - before.readBackMs;
     difference.serverWaitMs = serverWaitMs - before.serverWaitMs;
     return difference;
