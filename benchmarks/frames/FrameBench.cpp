@@ -18,7 +18,8 @@
 // ms, CPU ms) and the disk syncs the databases asked for during the measured
 // frames (SYNCS). --frame-log prints every measured frame (FRAME, its index,
 // wall ms, CPU ms, how it was drawn: whole, part or kept, the textures
-// uploaded in it and their MB, the programs linked, the ms spent issuing
+// uploaded in it and their MB, the programs linked, the megapixels of the
+// scissor boxes set, the ms spent issuing
 // draw calls, reading a
 // window's frame back and waiting for the X server, the disk syncs), so the
 // long frames of several runs can be set side by side: the same index long
@@ -258,9 +259,10 @@ void printFrameTimes(const std::vector<FrameTime>& times) {
 void printFrameLog(const std::vector<FrameTime>& times) {
     for (size_t i = 0; i < times.size(); ++i) {
         const FrameTime& time = times[i];
-        std::printf("FRAME\t%zu\t%.2f\t%.2f\t%s\t%ld\t%.2f\t%ld\t%.2f\t%.2f\t%.2f\t%ld\n", i, time.wallMs, time.cpuMs,
-                    time.drawn, time.calls.uploads, time.calls.uploadMb, time.calls.programsLinked,
-                    time.calls.drawCallMs, time.calls.readBackMs, time.calls.serverWaitMs, time.syncs);
+        std::printf("FRAME\t%zu\t%.2f\t%.2f\t%s\t%ld\t%.2f\t%ld\t%.2f\t%.2f\t%.2f\t%.2f\t%ld\n", i, time.wallMs,
+                    time.cpuMs, time.drawn, time.calls.uploads, time.calls.uploadMb, time.calls.programsLinked,
+                    time.calls.scissorMegapixels, time.calls.drawCallMs, time.calls.readBackMs, time.calls.serverWaitMs,
+                    time.syncs);
     }
 }
 

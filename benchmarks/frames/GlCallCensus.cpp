@@ -43,6 +43,7 @@ void __real_glTexSubImage2D(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenu
 void __real_glLinkProgram(GLuint);
 void __real_glDrawArrays(GLenum, GLint, GLsizei);
 void __real_glDrawElements(GLenum, GLsizei, GLenum, const void*);
+void __real_glScissor(GLint, GLint, GLsizei, GLsizei);
 void __real_glReadPixels(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
 int __real_XSync(Display*, Bool);
 
@@ -75,6 +76,11 @@ void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* 
     gTotals.drawCallMs += msSince(start);
 }
 
+void __wrap_glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
+    gTotals.scissorMegapixels += static_cast<double>(width) * height / 1e6;
+    __real_glScissor(x, y, width, height);
+}
+
 void __wrap_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels) {
     const auto start = std::chrono::steady_clock::now();
     __real_glReadPixels(x, y, width, height, format, type, pixels);
@@ -98,6 +104,7 @@ GlCallCensus GlCallCensus::since(const GlCallCensus& before) const {
     difference.uploads = uploads - before.uploads;
     difference.uploadMb = uploadMb - before.uploadMb;
     difference.programsLinked = programsLinked - before.programsLinked;
+    difference.scissorMegapixels = scissorMegapixels - before.scissorMegapixels;
     difference.drawCallMs = drawCallMs - before.drawCallMs;
     difference.readBackMs = readBackMs - before.readBackMs;
     difference.serverWaitMs = serverWaitMs - before.serverWaitMs;
