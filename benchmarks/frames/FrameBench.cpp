@@ -4,7 +4,7 @@
 // quads. One screen per process, so each peak is that screen's own:
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
-//                [--frame-times] [--textures] [--screenshot FILE]
+//                [--frame-times] [--frame-log] [--textures] [--screenshot FILE]
 //                [--sync-every-commit] [--window [--plain-presenting]] [--contacts N]
 //                [--from-launch]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
@@ -13,9 +13,18 @@
 // --breakdown it first prints, for each node of the screen's upper levels,
 // the CPU a frame saved by hiding it (PART, depth, class, children, ms).
 // With --frame-times it then prints the measured frames' longest wall and
-// CPU times (LONGEST) and each frame over 50 ms of wall time (SLOW, its
-// index, wall ms, CPU ms) and the disk syncs the databases asked for during
-// the measured frames (SYNCS); --screenshot writes the last measured frame.
+// CPU times, the longest frame's index and the 99th percentile of the wall
+// times (LONGEST), each frame over 50 ms of wall time (SLOW, its index, wall
+// ms, CPU ms) and the disk syncs the databases asked for during the measured
+// frames (SYNCS). --frame-log prints every measured frame (FRAME, its index,
+// wall ms, CPU ms, how it was drawn: whole, part or kept, the textures
+// uploaded in it and their MB, the programs linked, the megapixels of the
+// scissor boxes set, the ms spent issuing
+// draw calls, reading a
+// window's frame back and waiting for the X server, the disk syncs), so the
+// long frames of several runs can be set side by side: the same index long
+// in each is the game's work, a different one each time is the machine's
+// load. --screenshot writes the last measured frame.
 // With --textures it prints each texture the texture cache holds after the
 // measured frames (TEXTURE, its pixels across and down, MB, key) and their
 // total (TEXTURES, count, MB).
@@ -45,6 +54,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +64,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "GlCallCensus.h"
 #include "tests/support/frames/BenchFrames.h"
 #include "tests/support/frames/BenchScreens.h"
 #include "QuadCensus.h"
@@ -88,6 +99,7 @@ struct BenchOptions {
     int warmUp = kDefaultWarmUp;
     bool breakdown = false;
     bool frameTimes = false;
+    bool frameLog = false;
     bool syncEveryCommit = false;
     bool textures = false;
     bool window = false;
@@ -112,6 +124,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->warmUp = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--frame-times") == 0) {
             options->frameTimes = true;
+        } else if (std::strcmp(argv[i], "--frame-log") == 0) {
+            options->frameLog = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
             options->screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--textures") == 0) {
@@ -134,21 +148,38 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
     return options->list || (!options->screen.empty() && options->frames > 0 && options->warmUp >= 0);
 }
 
-// A measured frame's wall and CPU time.
+// A measured frame's wall and CPU time and what happened in it.
 struct FrameTime {
     double wallMs;
     double cpuMs;
+    const char* drawn;  // "whole", "part" or "kept"
+    GlCallCensus calls;
+    long syncs;
 };
+
+const char* howDrawn(unsigned int keptBefore, unsigned int partBefore) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    if (director->getSkippedFrames() != keptBefore) return "kept";
+    return director->getPartialFrames() != partBefore ? "part" : "whole";
+}
 
 // Runs the measured frames one by one, each timed, the row kept in its
 // state after each.
 std::vector<FrameTime> runTimedFrames(engine::CCEGLView* view, const std::string& screen, int frames) {
     std::vector<FrameTime> times;
     times.reserve(static_cast<size_t>(frames));
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
     for (int i = 0; i < frames; ++i) {
+        const unsigned int kept = director->getSkippedFrames();
+        const unsigned int part = director->getPartialFrames();
+        const GlCallCensus calls = GlCallCensus::now();
+        const long syncs = CodecVfs::syncsDone();
         const BenchClock clock;
         runBenchFrames(view, 1);
-        times.push_back({clock.wallMs(), clock.cpuMs()});
+        const double wallMs = clock.wallMs();
+        const double cpuMs = clock.cpuMs();
+        times.push_back(
+            {wallMs, cpuMs, howDrawn(kept, part), GlCallCensus::now().since(calls), CodecVfs::syncsDone() - syncs});
         BenchScreens::keepGoing(screen);
     }
     return times;
@@ -198,14 +229,26 @@ void printBreakdown(engine::CCEGLView* view, const std::string& screen, int fram
 // A frame this long is a visible stall.
 constexpr double kSlowFrameMs = 50.0;
 
+// The wall time a share of the frames stays within (0.99: all but the
+// slowest one in a hundred), nearest rank.
+double wallPercentile(const std::vector<FrameTime>& times, double share) {
+    std::vector<double> walls;
+    walls.reserve(times.size());
+    for (const FrameTime& time : times) walls.push_back(time.wallMs);
+    std::sort(walls.begin(), walls.end());
+    const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(walls.size())));
+    return walls[std::min(walls.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
 void printFrameTimes(const std::vector<FrameTime>& times) {
-    double longestWall = 0;
+    size_t longest = 0;
     double longestCpu = 0;
-    for (const FrameTime& time : times) {
-        longestWall = std::max(longestWall, time.wallMs);
-        longestCpu = std::max(longestCpu, time.cpuMs);
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (times[i].wallMs > times[longest].wallMs) longest = i;
+        longestCpu = std::max(longestCpu, times[i].cpuMs);
     }
-    std::printf("LONGEST\twall %.1f ms\tCPU %.1f ms\n", longestWall, longestCpu);
+    std::printf("LONGEST\twall %.1f ms\tCPU %.1f ms\tframe %zu\tp99 %.1f ms\n", times[longest].wallMs, longestCpu,
+                longest, wallPercentile(times, 0.99));
     for (size_t i = 0; i < times.size(); ++i) {
         if (times[i].wallMs > kSlowFrameMs) {
             std::printf("SLOW\t%zu\t%.1f\t%.1f\n", i, times[i].wallMs, times[i].cpuMs);
@@ -213,7 +256,16 @@ void printFrameTimes(const std::vector<FrameTime>& times) {
     }
 }
 
-// What the texture cache holds, each texture and their total.
+void printFrameLog(const std::vector<FrameTime>& times) {
+    for (size_t i = 0; i < times.size(); ++i) {
+        const FrameTime& time = times[i];
+        std::printf("FRAME\t%zu\t%.2f\t%.2f\t%s\t%ld\t%.2f\t%ld\t%.2f\t%.2f\t%.2f\t%.2f\t%ld\n", i, time.wallMs,
+                    time.cpuMs, time.drawn, time.calls.uploads, time.calls.uploadMb, time.calls.programsLinked,
+                    time.calls.scissorMegapixels, time.calls.drawCallMs, time.calls.readBackMs, time.calls.serverWaitMs,
+                    time.syncs);
+    }
+}
+
 double peakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -310,6 +362,9 @@ int measureScreen(const BenchOptions& options) {
         printFrameTimes(times);
         std::printf("SYNCS\t%ld\n", syncs);
     }
+    if (options.frameLog) {
+        printFrameLog(times);
+    }
     if (options.textures) {
         TextureCensus::print();
     }
@@ -325,7 +380,8 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
-                     "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n"
+                     "                    [--frame-times] [--frame-log] [--textures] [--screenshot FILE]\n"
+                     "                    [--sync-every-commit]\n"
                      "                    [--window [--plain-presenting]] [--contacts N] [--from-launch]\n");
         return 2;
     }
