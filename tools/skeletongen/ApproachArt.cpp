@@ -154,7 +154,7 @@ void bowFitting(cairo_t* cr, const HullLook& look, double a, double b) {
     }
 }
 
-void windows(cairo_t* cr, double fromX, double toX, double y, double size) {
+void hullWindows(cairo_t* cr, double fromX, double toX, double y, double size) {
     for (double x = fromX; x + size <= toX; x += size * 2.2) {
         rect(cr, x, y - size / 2, x + size, y + size / 2);
         fillOutlined(cr, kWindow, 1);
@@ -261,7 +261,7 @@ void warship(cairo_t* cr, const HullLook& look, double a, double b, double rear)
     const double from = tower.aft * a - aft, to = tower.fore * a - aft;
     polygon(cr, {{from, tower.deck * b}, {from, tall}, {to - 0.18 * a, tall}, {to, tower.deck * b}});
     fillHull(cr, look.hull.scaled(0.9), tower.deck * b, tall);
-    windows(cr, from + 0.05 * a, to - 0.1 * a, tall - 0.16 * b, std::max(3.0, 0.09 * b));
+    hullWindows(cr, from + 0.05 * a, to - 0.1 * a, tall - 0.16 * b, std::max(3.0, 0.09 * b));
     const double turrets[] = {0.38, 0.12, -0.72};  // along the spine, as share of the half length
     for (int i = 0; i <= std::min(look.size, 2); ++i) {
         const double x = turrets[i] * a;
@@ -335,7 +335,7 @@ void haulerCab(cairo_t* cr, const HullLook& look, double a, double b, double rea
     cairo_line_to(cr, 0.52 * a, 0.45 * b);
     cairo_close_path(cr);
     fillHull(cr, look.hull, -0.55 * b, 0.45 * b);
-    windows(cr, 0.7 * a, 0.92 * a, 0.18 * b, std::max(3.0, 0.1 * b));
+    hullWindows(cr, 0.7 * a, 0.92 * a, 0.18 * b, std::max(3.0, 0.1 * b));
     stripe(cr, 0.54 * a, 0.96 * a, -0.3 * b, -0.18 * b, look.accent);
 }
 
@@ -384,7 +384,7 @@ void linerDecks(cairo_t* cr, const HullLook& look, double a, double b) {
         fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.8 * b);
         rect(cr, -0.5 * a, 0.8 * b, 0.15 * a, 1.15 * b);
         fillHull(cr, look.hull.scaled(0.86), 0.8 * b, 1.15 * b);
-        windows(cr, -0.45 * a, 0.1 * a, 0.97 * b, std::max(3.0, 0.1 * b));
+        hullWindows(cr, -0.45 * a, 0.1 * a, 0.97 * b, std::max(3.0, 0.1 * b));
         break;
     case 2:
         ellipse(cr, -0.15 * a, 0.45 * b, 0.45 * a, 0.5 * b);
@@ -401,7 +401,7 @@ void linerDecks(cairo_t* cr, const HullLook& look, double a, double b) {
         fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.85 * b);
         break;
     }
-    windows(cr, -0.55 * a, 0.2 * a, 0.6 * b, std::max(3.0, 0.1 * b));
+    hullWindows(cr, -0.55 * a, 0.2 * a, 0.6 * b, std::max(3.0, 0.1 * b));
 }
 
 void liner(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
@@ -415,8 +415,8 @@ void liner(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
     fillHull(cr, look.hull, -0.62 * b, 0.52 * b);
     stripe(cr, rear + 0.02 * a, 0.9 * a, -0.38 * b, -0.26 * b, look.accent);
     const double size = std::max(2.5, 0.08 * b);
-    windows(cr, rear + 0.1 * a, 0.75 * a, 0.22 * b, size);
-    windows(cr, rear + 0.1 * a, 0.65 * a, -0.04 * b, size);
+    hullWindows(cr, rear + 0.1 * a, 0.75 * a, 0.22 * b, size);
+    hullWindows(cr, rear + 0.1 * a, 0.65 * a, -0.04 * b, size);
 }
 
 void living(cairo_t* cr, const HullLook& look, double a, double b, double rear) {

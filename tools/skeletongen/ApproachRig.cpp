@@ -75,7 +75,7 @@ std::vector<SkeletonWriter::Key> held(double x, double y) {
 // Moves the bones to the hull: translations add to the universal hull's
 // set-up places, so "Engine 2" stays at the origin on one engine. The
 // approach glides the hull in meanwhile; the region map's ship stays put.
-void addSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook& look, bool glide) {
+void addApproachSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook& look, bool glide) {
     auto& setup = skeleton.addAnimation("Setup " + skin, kSetup);
     if (glide) setup.translate["ship"] = {{0, -90, -45}, {0.6 * kSetup, -12, -6}, {kSetup, 0, 0}};
     const Joint engine = look.engine(0), nose = look.nose();
@@ -108,7 +108,7 @@ void addJump(SkeletonWriter& skeleton) {
 }
 
 // The region map's ship idles between moves, riding a slow swell.
-void addStand(SkeletonWriter& skeleton) {
+void addApproachStand(SkeletonWriter& skeleton) {
     auto& stand = skeleton.addAnimation("Stand", kStand);
     stand.translate["ship"] = SkeletonWriter::outAndBack(kStand / 2, kStand, 0, 3);
 }
@@ -240,7 +240,7 @@ bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hul
         if (hull.skinName.empty() || !drawn.insert(hull.skinName).second) continue;
         const HullLook look = ApproachArt::lookOf(hull);
         addHull(atlas, skeleton, hull.skinName, hull.skinName, look);
-        addSetup(skeleton, hull.skinName, look, kind.glide);
+        addApproachSetup(skeleton, hull.skinName, look, kind.glide);
     }
     kind.addAnimations(skeleton);
     if (kind.combat) {
@@ -278,6 +278,6 @@ bool ApproachRig::writeCarrier(const std::string& folder, const std::vector<Ship
         folder, hulls,
         {"ship_carrier",
          "Every hull type as the region map carries it and the ship fight shows it; drawn by tools/skeletongen.", false,
-         addStand, true},
+         addApproachStand, true},
         error);
 }

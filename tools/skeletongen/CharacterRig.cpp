@@ -221,7 +221,7 @@ constexpr double kSabreTilt = 55;  // the blade held up rather than levelled
 
 // A looping stand: a gentle breath on the chest, head and arms, over the
 // pose of the far arm and the weapon.
-void addStand(SkeletonWriter& skeleton, const char* name, double farArm, double weaponTilt) {
+void addFigureStand(SkeletonWriter& skeleton, const char* name, double farArm, double weaponTilt) {
     auto& a = skeleton.addAnimation(name, kBreath);
     const double mid = kBreath / 2;
     a.translate["torso"] = SkeletonWriter::outAndBack(mid, kBreath, 0, 3);
@@ -298,8 +298,8 @@ void addCombatMoves(SkeletonWriter& skeleton) {
 }
 
 // Poses of slots alone, played once over the stand by the skeleton manager.
-void addSetup(SkeletonWriter& skeleton, const std::string& name, std::vector<const char*> show,
-              std::vector<const char*> hide) {
+void addFigureSetup(SkeletonWriter& skeleton, const std::string& name, std::vector<const char*> show,
+                    std::vector<const char*> hide) {
     auto& a = skeleton.addAnimation(name, 0);
     for (const char* slot : show) a.attachments[slot] = {{0, slot}};
     for (const char* slot : hide) a.attachments[slot] = {{0, ""}};
@@ -310,21 +310,21 @@ void addAnimations(SkeletonWriter& skeleton) {
     addEffectLoops(skeleton);
     // Crew combat holds a figure still on it before its stand fades in.
     skeleton.addAnimation("Empty Animation", 0);
-    addStand(skeleton, "Stand weapon_lmg", kTwoHandedArm, 0);
-    addStand(skeleton, "Stand weapon_sniper", kTwoHandedArm, 0);
-    addStand(skeleton, "Stand weapon_snubber", kTwoHandedArm, 0);
-    addStand(skeleton, "Stand weapon_pistol", kOneHandedArm, 0);
-    addStand(skeleton, "Stand weapon_blade_sabre", kOneHandedArm, kSabreTilt);
+    addFigureStand(skeleton, "Stand weapon_lmg", kTwoHandedArm, 0);
+    addFigureStand(skeleton, "Stand weapon_sniper", kTwoHandedArm, 0);
+    addFigureStand(skeleton, "Stand weapon_snubber", kTwoHandedArm, 0);
+    addFigureStand(skeleton, "Stand weapon_pistol", kOneHandedArm, 0);
+    addFigureStand(skeleton, "Stand weapon_blade_sabre", kOneHandedArm, kSabreTilt);
     addCombatMoves(skeleton);
-    for (const WeaponPicture& w : kWeapons) addSetup(skeleton, std::string("Setup ") + w.name, {w.slot}, {});
-    addSetup(skeleton, "Setup Acc Armband", {"Acc - Armband"}, {});
-    addSetup(skeleton, "Setup Acc Hat Large", {"Acc - Hat Large", "Acc - Hat Under"}, {"Acc - Hat"});
-    addSetup(skeleton, "Setup Acc Helmet", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
-    addSetup(skeleton, "Setup Acc Hat NoTrim", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
-    addSetup(skeleton, "Setup Acc Hat", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
-    addSetup(skeleton, "Setup Acc No Hat", {}, {"Acc - Hat", "Acc - Hat Large", "Acc - Hat Under"});
-    addSetup(skeleton, "Setup Acc Eyewear", {"Acc - Eyewear"}, {});
-    addSetup(skeleton, "Setup Acc No Eyewear", {}, {"Acc - Eyewear"});
+    for (const WeaponPicture& w : kWeapons) addFigureSetup(skeleton, std::string("Setup ") + w.name, {w.slot}, {});
+    addFigureSetup(skeleton, "Setup Acc Armband", {"Acc - Armband"}, {});
+    addFigureSetup(skeleton, "Setup Acc Hat Large", {"Acc - Hat Large", "Acc - Hat Under"}, {"Acc - Hat"});
+    addFigureSetup(skeleton, "Setup Acc Helmet", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
+    addFigureSetup(skeleton, "Setup Acc Hat NoTrim", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
+    addFigureSetup(skeleton, "Setup Acc Hat", {"Acc - Hat"}, {"Acc - Hat Large", "Acc - Hat Under"});
+    addFigureSetup(skeleton, "Setup Acc No Hat", {}, {"Acc - Hat", "Acc - Hat Large", "Acc - Hat Under"});
+    addFigureSetup(skeleton, "Setup Acc Eyewear", {"Acc - Eyewear"}, {});
+    addFigureSetup(skeleton, "Setup Acc No Eyewear", {}, {"Acc - Eyewear"});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using Shapes::hex;
 
 namespace {
 
-constexpr bool kMirror = true;  // facing left, as the human figures
+constexpr bool kCreatureMirror = true;  // facing left, as the human figures
 
 struct Skin {
     const char* name;
@@ -106,7 +106,7 @@ std::vector<SkeletonWriter::Key> there(double peak, double duration, double x, d
     return SkeletonWriter::outAndBack(peak, duration, x, y);
 }
 
-void addAnimations(SkeletonWriter& skeleton) {
+void addCreatureAnimations(SkeletonWriter& skeleton) {
     for (const char* name : {"Pistol Fire", "Bleed"}) {
         skeleton.addEvent(name);
     }
@@ -152,10 +152,10 @@ void addAnimations(SkeletonWriter& skeleton) {
 }
 
 bool writeAtlas(const std::string& folder, const AtlasPlan& atlasPlan, std::string* error) {
-    AtlasBuilder atlas(kMirror);
+    AtlasBuilder atlas(kCreatureMirror);
     for (const Creature& creature : atlasPlan.creatures) {
         const Plan plan = planOf(creature.plan);
-        SkeletonWriter skeleton(creature.file, plan.box.width, plan.box.height, kMirror);
+        SkeletonWriter skeleton(creature.file, plan.box.width, plan.box.height, kCreatureMirror);
         skeleton.addBone("root", "", 0, 0);
         skeleton.addBone("leg_back", "root", plan.legBack.x, plan.legBack.y);
         skeleton.addBone("leg_front", "root", plan.legFront.x, plan.legFront.y);
@@ -179,7 +179,7 @@ bool writeAtlas(const std::string& folder, const AtlasPlan& atlasPlan, std::stri
                                    plan.box.width, plan.box.height);
             }
         }
-        addAnimations(skeleton);
+        addCreatureAnimations(skeleton);
         if (!skeleton.write(folder + "/" + creature.file + ".json", error)) return false;
     }
     return atlas.write(folder, atlasPlan.name,

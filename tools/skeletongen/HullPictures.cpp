@@ -23,7 +23,7 @@ struct Canvas {
 
 constexpr Canvas kSide{256, 320};
 constexpr Canvas kTop{320, 256};
-constexpr Canvas kCraft{240, 120};
+constexpr Canvas kCraftCanvas{240, 120};
 constexpr double kMargin = 6;
 
 // Draws a drawing of the given frame (y up) as large as fits the canvas,
@@ -190,7 +190,7 @@ bool HullPictures::write(const std::string& folder, const ShipTypeRows& rows, st
         if (craft.pngPath.empty() || !drawn.insert(craft.pngPath).second) continue;
         const int kind = craft.craftTypeId, id = craft.id;
         if (!writeFitted(
-                ships + craft.pngPath + ".png", kCraft, CraftRig::pictureFrame(),
+                ships + craft.pngPath + ".png", kCraftCanvas, CraftRig::pictureFrame(),
                 [kind, id](cairo_t* cr) { CraftRig::drawPicture(cr, kind, id); }, error))
             return false;
     }

@@ -1,5 +1,7 @@
 #include "OrbitalSelectorArt.h"
 
+#include "Shapes.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -8,24 +10,19 @@ namespace {
 
 constexpr double kRing = 128;  // each ring is one 128 x 128 region in the top row
 constexpr double kCore = 64;   // each core one 64 x 64 region below
-constexpr double kPi = 3.14159265358979323846;
 
-struct Colour {
-    double r, g, b;
-};
+const Shapes::Rgb kHull{0.765, 0.804, 0.863};
+const Shapes::Rgb kBurnt{0.35, 0.3, 0.28};
+const Shapes::Rgb kGirder{0.941, 0.627, 0.235};
+const Shapes::Rgb kLit{1.0, 0.847, 0.29};
+const Shapes::Rgb kAccent{0.247, 0.706, 0.941};
 
-const Colour kHull{0.765, 0.804, 0.863};
-const Colour kBurnt{0.35, 0.3, 0.28};
-const Colour kGirder{0.941, 0.627, 0.235};
-const Colour kLit{1.0, 0.847, 0.29};
-const Colour kAccent{0.247, 0.706, 0.941};
-
-void setColour(cairo_t* cr, Colour c, double alpha) {
+void setColour(cairo_t* cr, Shapes::Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
 // A band of the ring between two angles, dark underneath and lit on top.
-void band(cairo_t* cr, double cx, double cy, double radius, double from, double to, Colour c) {
+void band(cairo_t* cr, double cx, double cy, double radius, double from, double to, Shapes::Rgb c) {
     setColour(cr, {c.r * 0.5, c.g * 0.5, c.b * 0.5}, 1);
     cairo_set_line_width(cr, 12);
     cairo_arc(cr, cx, cy, radius, from, to);
@@ -36,32 +33,32 @@ void band(cairo_t* cr, double cx, double cy, double radius, double from, double 
     cairo_stroke(cr);
 }
 
-void spokes(cairo_t* cr, double cx, double cy, double radius, int count, Colour c) {
+void spokes(cairo_t* cr, double cx, double cy, double radius, int count, Shapes::Rgb c) {
     setColour(cr, c, 0.9);
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < count; ++i) {
-        double a = i * 2 * kPi / count;
+        double a = i * 2 * Shapes::kPi / count;
         cairo_move_to(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 14);
         cairo_line_to(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius);
     }
     cairo_stroke(cr);
 }
 
-void windows(cairo_t* cr, double cx, double cy, double radius, int count, double alpha) {
+void stationWindows(cairo_t* cr, double cx, double cy, double radius, int count, double alpha) {
     setColour(cr, kLit, alpha);
     for (int i = 0; i < count; ++i) {
-        double a = (i + 0.5) * 2 * kPi / count;
-        cairo_arc(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius, 1.6, 0, 2 * kPi);
+        double a = (i + 0.5) * 2 * Shapes::kPi / count;
+        cairo_arc(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius, 1.6, 0, 2 * Shapes::kPi);
         cairo_fill(cr);
     }
 }
 
-void glow(cairo_t* cr, double x, double y, double r, Colour c, double alpha) {
+void glow(cairo_t* cr, double x, double y, double r, Shapes::Rgb c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_arc(cr, x, y, r, 0, 2 * Shapes::kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 }
@@ -69,8 +66,8 @@ void glow(cairo_t* cr, double x, double y, double r, Colour c, double alpha) {
 void drawStationRing(cairo_t* cr, double left) {
     double cx = left + kRing / 2, cy = kRing / 2;
     spokes(cr, cx, cy, 50, 4, kHull);
-    band(cr, cx, cy, 52, 0, 2 * kPi, kHull);
-    windows(cr, cx, cy, 52, 16, 1);
+    band(cr, cx, cy, 52, 0, 2 * Shapes::kPi, kHull);
+    stationWindows(cr, cx, cy, 52, 16, 1);
     glow(cr, cx + 52, cy, 6, kAccent, 0.9);
 }
 
@@ -96,14 +93,14 @@ void drawWorksRing(cairo_t* cr, double left) {
     cairo_set_dash(cr, dash, 2, 0);
     setColour(cr, kGirder, 0.95);
     cairo_set_line_width(cr, 4);
-    cairo_arc(cr, cx, cy, 56, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 56, 0, 2 * Shapes::kPi);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, 1.5);
-    cairo_arc(cr, cx, cy, 50, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 50, 0, 2 * Shapes::kPi);
     cairo_stroke(cr);
     for (int i = 0; i < 16; ++i) {
-        double a = i * 2 * kPi / 16;
+        double a = i * 2 * Shapes::kPi / 16;
         cairo_move_to(cr, cx + std::cos(a) * 50, cy + std::sin(a) * 50);
         cairo_line_to(cr, cx + std::cos(a) * 58, cy + std::sin(a) * 58);
     }
@@ -116,11 +113,11 @@ void drawStationCore(cairo_t* cr, double left) {
     double cx = left + kCore / 2, cy = 128 + kCore / 2;
     glow(cr, cx, cy, 22, kAccent, 0.35);
     setColour(cr, kHull, 1);
-    cairo_arc(cr, cx, cy, 14, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 14, 0, 2 * Shapes::kPi);
     cairo_fill(cr);
     setColour(cr, kAccent, 1);
     cairo_set_line_width(cr, 2);
-    cairo_arc(cr, cx, cy, 9, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 9, 0, 2 * Shapes::kPi);
     cairo_stroke(cr);
 }
 

@@ -1,5 +1,7 @@
 #include "SelectorArt.h"
 
+#include "Shapes.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -7,31 +9,26 @@
 namespace {
 
 constexpr double kCell = 64;  // each selector is one 64 x 64 region, side by side
-constexpr double kPi = 3.14159265358979323846;
-
-struct Colour {
-    double r, g, b;
-};
 
 // A glowing ring of the given colour around the cell's centre.
-void ring(cairo_t* cr, double cx, double cy, double radius, Colour c) {
+void ring(cairo_t* cr, double cx, double cy, double radius, Shapes::Rgb c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.25);
     cairo_set_line_width(cr, 7);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * Shapes::kPi);
     cairo_stroke(cr);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, 1);
     cairo_set_line_width(cr, 3);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * Shapes::kPi);
     cairo_stroke(cr);
 }
 
 // Four marks pointing at the centre; turning them shows the "Spin".
-void ticks(cairo_t* cr, double cx, double cy, double outer, double inner, Colour c) {
+void ticks(cairo_t* cr, double cx, double cy, double outer, double inner, Shapes::Rgb c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, 1);
     for (int i = 0; i < 4; ++i) {
-        double angle = kPi / 4 + i * kPi / 2;
+        double angle = Shapes::kPi / 4 + i * Shapes::kPi / 2;
         double tipX = cx + std::cos(angle) * inner, tipY = cy + std::sin(angle) * inner;
-        double side = angle + kPi / 2;
+        double side = angle + Shapes::kPi / 2;
         cairo_move_to(cr, tipX, tipY);
         cairo_line_to(cr, cx + std::cos(angle) * outer + std::cos(side) * 5,
                       cy + std::sin(angle) * outer + std::sin(side) * 5);
@@ -43,24 +40,24 @@ void ticks(cairo_t* cr, double cx, double cy, double outer, double inner, Colour
 }
 
 void drawWaypoint(cairo_t* cr, double left) {
-    const Colour gold{0.949, 0.757, 0.306};
+    const Shapes::Rgb gold{0.949, 0.757, 0.306};
     ring(cr, left + kCell / 2, kCell / 2, 22, gold);
     ticks(cr, left + kCell / 2, kCell / 2, 31, 17, gold);
 }
 
 void drawMovement(cairo_t* cr, double left) {
-    const Colour cyan{0.247, 0.706, 0.941};
+    const Shapes::Rgb cyan{0.247, 0.706, 0.941};
     ring(cr, left + kCell / 2, kCell / 2, 26, cyan);
     cairo_set_source_rgba(cr, cyan.r, cyan.g, cyan.b, 0.18);
-    cairo_arc(cr, left + kCell / 2, kCell / 2, 24, 0, 2 * kPi);
+    cairo_arc(cr, left + kCell / 2, kCell / 2, 24, 0, 2 * Shapes::kPi);
     cairo_fill(cr);
 }
 
 void drawCurrent(cairo_t* cr, double left) {
-    const Colour green{0.247, 0.749, 0.455};
+    const Shapes::Rgb green{0.247, 0.749, 0.455};
     ring(cr, left + kCell / 2, kCell / 2, 20, green);
     cairo_set_source_rgba(cr, green.r, green.g, green.b, 1);
-    cairo_arc(cr, left + kCell / 2, kCell / 2, 5, 0, 2 * kPi);
+    cairo_arc(cr, left + kCell / 2, kCell / 2, 5, 0, 2 * Shapes::kPi);
     cairo_fill(cr);
 }
 

@@ -1,6 +1,6 @@
 // The few drawing moves every skeleton picture is made of: colours, filled
 // shapes with a darker outline, and rounded limbs between joints. Used by the
-// human figures' and the creatures' art.
+// human figures' and the creatures' art; the selectors take its colour and pi.
 #pragma once
 
 #include <initializer_list>
