@@ -17,7 +17,10 @@
 // contacts, median CPU ms, median wall ms, longest wall ms; and after each
 // list's, where its median opening's wall time went: SPLIT, name, the
 // list made, its first frame's draw calls given, that frame filled (ms,
-// each the median of the openings).
+// each the median of the openings); and AGAIN, name, the same list (made
+// already) shown again over the map: its frame's draw calls given and that
+// frame filled (ms, medians), the cost of the opening's frame alone, nothing
+// made, so what the opening costs beyond its frame is the making.
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
@@ -61,6 +64,10 @@ struct Timing {
     double wallMs;
     double madeMs = 0;    // the list created
     double issuedMs = 0;  // its first frame's draw calls given
+    // The list taken off and shown again, nothing made: its frame's draw
+    // calls given, and the wall to that frame filled.
+    double againIssuedMs = 0;
+    double againWallMs = 0;
 };
 
 struct Options {
@@ -85,7 +92,18 @@ Timing openOnce(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view) {
     runBenchFrames(view, 1);
     const double issued = clock.wallMs();
     glFinish();
-    const Timing timing{clock.cpuMs(), clock.wallMs(), made, issued};
+    Timing timing{clock.cpuMs(), clock.wallMs(), made, issued};
+    list->retain();
+    list->removeFromParentAndCleanup(false);
+    runBenchFrames(view, 2);
+    glFinish();
+    const BenchClock again;
+    scene->addChildWithZ(list, 100);
+    runBenchFrames(view, 1);
+    timing.againIssuedMs = again.wallMs();
+    glFinish();
+    timing.againWallMs = again.wallMs();
+    list->release();
     list->removeFromParentAndCleanup(true);
     runBenchFrames(view, 2);
     return timing;
@@ -116,6 +134,13 @@ void printSplit(const char* name, const std::vector<Timing>& timings) {
         filled.push_back(timing.wallMs - timing.issuedMs);
     }
     std::printf("SPLIT\t%s\t%.1f\t%.1f\t%.1f\n", name, medianOf(made), medianOf(drawn), medianOf(filled));
+    std::vector<double> againDrawn;
+    std::vector<double> againFilled;
+    for (const Timing& timing : timings) {
+        againDrawn.push_back(timing.againIssuedMs);
+        againFilled.push_back(timing.againWallMs - timing.againIssuedMs);
+    }
+    std::printf("AGAIN\t%s\t%.1f\t%.1f\n", name, medianOf(againDrawn), medianOf(againFilled));
     std::fflush(stdout);
 }
 
