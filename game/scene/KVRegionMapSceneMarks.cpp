@@ -310,9 +310,22 @@ void KVRegionMapScene::refreshMapMarks() {
     drawnLayerCount = marksLayer->getChildrenCount();
 }
 
+// The batch and the marks layer hold what was drawn last and nothing more.
 bool KVRegionMapScene::marksStillDrawn() {
-    return mapBatch->getChildrenCount() == drawnBatchCount && marksLayer->getChildrenCount() == drawnLayerCount &&
-           drawnPieces.size() == drawnMarks.pieces.size();
+    if (mapBatch->getChildrenCount() != drawnBatchCount || marksLayer->getChildrenCount() != drawnLayerCount ||
+        drawnPieces.size() != drawnMarks.pieces.size()) {
+        return false;
+    }
+    std::set<const engine::CCNode*> children;
+    for (engine::CCNode* layer : {static_cast<engine::CCNode*>(mapBatch), static_cast<engine::CCNode*>(marksLayer)}) {
+        engine::CCArray* nodes = layer->getChildren();
+        for (unsigned int i = 0; nodes != nullptr && i < nodes->count(); ++i) {
+            children.insert(static_cast<engine::CCNode*>(nodes->objectAtIndex(i)));
+        }
+    }
+    auto drawn = [&children](const engine::CCNode* node) { return node == nullptr || children.count(node) > 0; };
+    return std::all_of(drawnPieces.begin(), drawnPieces.end(), drawn) &&
+           std::all_of(drawnNames.begin(), drawnNames.end(), drawn);
 }
 
 void KVRegionMapScene::restartSystemSpins() {
