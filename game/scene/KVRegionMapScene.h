@@ -414,6 +414,37 @@ private:
         engine::CCRect marks;
     };
     void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
+    // A mark a refresh of the marks draws: its frame, place, depth, tag and
+    // turn. A system mark spins and always goes to the batch; a mission mark
+    // always goes to the batch; the others go to the batch when its sheet
+    // holds their frame, else to the marks layer.
+    struct MarkPiece {
+        std::string frame;
+        engine::CCPoint at;
+        int z = 0;
+        int tag = -1;
+        float rotation = 0;
+        bool spins = false;
+        bool batchOnly = false;
+        bool operator==(const MarkPiece& other) const;
+    };
+    // What a refresh of the marks shows: every piece in the order drawn,
+    // where each world's pieces end, and each world's name and place. The
+    // marks drawn stay while a refresh finds the same.
+    struct MarksPlan {
+        std::vector<MarkPiece> pieces;
+        std::vector<size_t> worldEnds;
+        std::vector<std::string> names;
+        std::vector<engine::CCPoint> places;
+        bool operator==(const MarksPlan& other) const;
+    };
+    void drawMarks(std::vector<MarkedWorld>& marked);
+    bool marksStillDrawn();
+    void restartSystemSpins();
+    engine::CCSprite* drawPiece(const MarkPiece& piece);
+    engine::CCRect piecesBox(engine::CCRect box, const std::vector<engine::CCSprite*>& sprites, size_t from, size_t to,
+                             bool inBatch);
+    void nameWorlds(const std::vector<MarkedWorld>& marked, bool keepNames);
     // What the world names fade out under.
     enum NameCover : unsigned { kNamesUnderBanner = 1, kNamesUnderMenu = 2 };
     // Fades the world names out as a cover (the HUD's curtain for a banner,
@@ -424,16 +455,16 @@ private:
     void coverWorldNames(NameCover cover, bool on);
     void keepNamesOffBars();
     void uncoverNamesUnderRemark();
-    engine::CCRect fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
+    engine::CCRect fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, float fitted,
                                 const std::vector<engine::CCRect>& taken, bool onMap);
-    void showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box);
+    void showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box, bool add);
     engine::CCRect keptOnMap(engine::CCRect box);
     bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size, const std::vector<engine::CCRect>& taken,
                          bool onMap, engine::CCRect& box);
-    static std::vector<engine::CCRect> piecesBoxes(engine::CCNode* layer, unsigned int from);
     static engine::CCRect boxAround(const engine::CCRect& a, const engine::CCRect& b);
     void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);
     void markServices(KVEMapZoneModel* zone, const engine::CCPoint& pos, float side);
+    // Plans a mark (drawn with the rest by drawMarks).
     void addMark(const char* frame, const engine::CCPoint& at, int z, int tag = -1);
     bool worldPosition(int worldId, engine::CCPoint& pos);
     void markMissionsContactsRumors();
@@ -467,6 +498,19 @@ private:
         engine::CCPoint tile;
     };
     std::vector<NameTap> worldNameTaps;
+    // The marks as planned by the refresh under way and as last drawn: the
+    // sprites of the pieces (null where a frame is missing; the batch and
+    // the marks layer own them), the boxes of each world's marks, the world
+    // names with the scale each was fitted to, and the children counts of
+    // the batch and the layer once drawn (another count: draw anew).
+    MarksPlan plannedMarks;
+    MarksPlan drawnMarks;
+    std::vector<engine::CCSprite*> drawnPieces;
+    std::vector<engine::CCRect> drawnWorldBoxes;
+    std::vector<engine::CCLabelBMFont*> drawnNames;
+    std::vector<float> drawnNameScales;
+    unsigned int drawnBatchCount = 0;
+    unsigned int drawnLayerCount = 0;
     engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map
     KVHoverMap* hoverMap = nullptr;                 // the map's hover; null when none is made
     int activeQuadrantCount = 0;                    // active quadrants of the galaxy

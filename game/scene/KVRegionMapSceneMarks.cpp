@@ -245,22 +245,29 @@ void KVRegionMapScene::highlightTile(const CCPoint& tile, bool follow) {
 
 // ---- Marks
 
+bool KVRegionMapScene::MarkPiece::operator==(const MarkPiece& other) const {
+    return frame == other.frame && at.x == other.at.x && at.y == other.at.y && z == other.z && tag == other.tag &&
+           rotation == other.rotation && spins == other.spins && batchOnly == other.batchOnly;
+}
+
+bool KVRegionMapScene::MarksPlan::operator==(const MarksPlan& other) const {
+    auto samePlaces = [this, &other]() {
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (places[i].x != other.places[i].x || places[i].y != other.places[i].y) return false;
+        }
+        return true;
+    };
+    return pieces == other.pieces && worldEnds == other.worldEnds && names == other.names &&
+           places.size() == other.places.size() && samePlaces();
+}
+
 void KVRegionMapScene::addMark(const char* frame, const CCPoint& at, int z, int tag) {
-    engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName(frame);
-    if (mark == nullptr) {
-        return;
-    }
-    mark->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    mark->setPosition(at);
-    if (tag != -1) {
-        mark->setTag(tag);
-    }
-    // A frame of another sheet cannot be drawn by the batch.
-    if (mark->getTexture() == mapBatch->getTexture()) {
-        mapBatch->addChildWithZ(mark, z);
-    } else {
-        marksLayer->addChildWithZ(mark, z);
-    }
+    MarkPiece piece;
+    piece.frame = frame;
+    piece.at = at;
+    piece.z = z;
+    piece.tag = tag;
+    plannedMarks.pieces.push_back(piece);
 }
 
 bool KVRegionMapScene::worldPosition(int worldId, CCPoint& pos) {
@@ -272,10 +279,69 @@ bool KVRegionMapScene::worldPosition(int worldId, CCPoint& pos) {
     return true;
 }
 
+// The marks are read from the save and planned; where the plan is the one
+// drawn last and the marks drawn are all there, they stay (their spins
+// started again, as marks drawn anew start them), else they are drawn anew.
+// The names are placed again either way, since the ship and the gates move.
 void KVRegionMapScene::refreshMapMarks() {
     if (mapBatch == nullptr || getTileMap() == nullptr) {
         return;
     }
+    plannedMarks = MarksPlan();
+    // Every world's marks first, then the mission, contact and rumor marks.
+    std::vector<MarkedWorld> marked;
+    engine::CCTMXObjectGroup* worlds = getWorldObjects();
+    engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
+    for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
+        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)), marked);
+    }
+    markMissionsContactsRumors();
+    const bool keep = plannedMarks == drawnMarks && marksStillDrawn();
+    if (keep) {
+        restartSystemSpins();
+        for (size_t i = 0; i < marked.size(); ++i) {
+            marked[i].marks = drawnWorldBoxes[i];
+        }
+    } else {
+        drawMarks(marked);
+    }
+    nameWorlds(marked, keep);
+    drawnBatchCount = mapBatch->getChildrenCount();
+    drawnLayerCount = marksLayer->getChildrenCount();
+}
+
+// The batch and the marks layer hold what was drawn last and nothing more.
+bool KVRegionMapScene::marksStillDrawn() {
+    if (mapBatch->getChildrenCount() != drawnBatchCount || marksLayer->getChildrenCount() != drawnLayerCount ||
+        drawnPieces.size() != drawnMarks.pieces.size()) {
+        return false;
+    }
+    std::set<const engine::CCNode*> children;
+    for (engine::CCNode* layer : {static_cast<engine::CCNode*>(mapBatch), static_cast<engine::CCNode*>(marksLayer)}) {
+        engine::CCArray* nodes = layer->getChildren();
+        for (unsigned int i = 0; nodes != nullptr && i < nodes->count(); ++i) {
+            children.insert(static_cast<engine::CCNode*>(nodes->objectAtIndex(i)));
+        }
+    }
+    auto drawn = [&children](const engine::CCNode* node) { return node == nullptr || children.count(node) > 0; };
+    return std::all_of(drawnPieces.begin(), drawnPieces.end(), drawn) &&
+           std::all_of(drawnNames.begin(), drawnNames.end(), drawn);
+}
+
+void KVRegionMapScene::restartSystemSpins() {
+    for (size_t i = 0; i < drawnPieces.size(); ++i) {
+        if (drawnPieces[i] != nullptr && drawnMarks.pieces[i].spins) {
+            drawnPieces[i]->stopAllActions();
+            drawnPieces[i]->setRotation(0);
+            drawnPieces[i]->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
+        }
+    }
+}
+
+// Every mark but the gates' taken off and the plan drawn; each world's box
+// takes in its marks, and each mission, contact and rumor mark belongs to
+// the world nearest it.
+void KVRegionMapScene::drawMarks(std::vector<MarkedWorld>& marked) {
     engine::CCArray* children = mapBatch->getChildren();
     for (int i = children != nullptr ? static_cast<int>(children->count()) - 1 : -1; i >= 0; --i) {
         auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(static_cast<unsigned int>(i)));
@@ -284,22 +350,23 @@ void KVRegionMapScene::refreshMapMarks() {
         }
     }
     marksLayer->removeAllChildren(true);
-    worldNameTaps.clear();
-    // Every world's marks first, then the names, each clear of every mark.
-    std::vector<MarkedWorld> marked;
-    std::vector<engine::CCRect> taken = piecesBoxes(mapBatch, 0);
-    engine::CCTMXObjectGroup* worlds = getWorldObjects();
-    engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
-    for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
-        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)), marked);
+    drawnPieces.clear();
+    for (const MarkPiece& piece : plannedMarks.pieces) {
+        drawnPieces.push_back(drawPiece(piece));
     }
-    // The mission, contact and rumor marks belong to the world nearest them.
-    const unsigned int batchFrom = mapBatch->getChildrenCount();
-    const unsigned int layerFrom = marksLayer->getChildrenCount();
-    markMissionsContactsRumors();
-    for (const std::vector<engine::CCRect>& boxes :
-         {piecesBoxes(mapBatch, batchFrom), piecesBoxes(marksLayer, layerFrom)}) {
-        for (const engine::CCRect& box : boxes) {
+    size_t from = 0;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        const size_t to = plannedMarks.worldEnds[i];
+        marked[i].marks =
+            piecesBox(piecesBox(marked[i].marks, drawnPieces, from, to, true), drawnPieces, from, to, false);
+        from = to;
+    }
+    for (const bool inBatch : {true, false}) {
+        for (size_t i = from; i < drawnPieces.size(); ++i) {
+            if (drawnPieces[i] == nullptr || (drawnPieces[i]->getParent() == mapBatch) != inBatch) {
+                continue;
+            }
+            const engine::CCRect box = drawnPieces[i]->boundingBox();
             const CCPoint at((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2);
             auto distance = [&at](const MarkedWorld& w) { return std::hypot(w.pos.x - at.x, w.pos.y - at.y); };
             auto nearest =
@@ -308,6 +375,64 @@ void KVRegionMapScene::refreshMapMarks() {
             if (nearest != marked.end()) {
                 nearest->marks = boxAround(nearest->marks, box);
             }
+        }
+    }
+    drawnWorldBoxes.clear();
+    for (const MarkedWorld& world : marked) {
+        drawnWorldBoxes.push_back(world.marks);
+    }
+    drawnMarks = plannedMarks;
+}
+
+engine::CCSprite* KVRegionMapScene::drawPiece(const MarkPiece& piece) {
+    engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName(piece.frame.c_str());
+    if (mark == nullptr) {
+        return nullptr;
+    }
+    if (!piece.batchOnly) {
+        mark->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    }
+    mark->setPosition(piece.at);
+    if (piece.rotation != 0) {
+        mark->setRotation(piece.rotation);
+    }
+    if (piece.tag != -1) {
+        mark->setTag(piece.tag);
+    }
+    if (piece.spins) {
+        mark->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
+    }
+    // A frame of another sheet cannot be drawn by the batch.
+    if (piece.batchOnly || mark->getTexture() == mapBatch->getTexture()) {
+        mapBatch->addChildWithZ(mark, piece.z);
+    } else {
+        marksLayer->addChildWithZ(mark, piece.z);
+    }
+    return mark;
+}
+
+// The box taken out to the drawn pieces from..to in the batch (or those in
+// the marks layer).
+engine::CCRect KVRegionMapScene::piecesBox(engine::CCRect box, const std::vector<engine::CCSprite*>& sprites,
+                                           size_t from, size_t to, bool inBatch) {
+    for (size_t i = from; i < to; ++i) {
+        if (sprites[i] != nullptr && (sprites[i]->getParent() == mapBatch) == inBatch) {
+            box = boxAround(box, sprites[i]->boundingBox());
+        }
+    }
+    return box;
+}
+
+// Each world's name, clear of the gates, of every world's marks and of the
+// ship at rest; the names drawn last are kept and placed again when asked.
+void KVRegionMapScene::nameWorlds(const std::vector<MarkedWorld>& marked, bool keepNames) {
+    worldNameTaps.clear();
+    std::vector<engine::CCRect> taken;
+    engine::CCArray* children = mapBatch->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (child->getTag() == kRegionGateSpriteTag) {
+            taken.push_back(child->boundingBox());
         }
     }
     for (const MarkedWorld& world : marked) {
@@ -319,23 +444,41 @@ void KVRegionMapScene::refreshMapMarks() {
         ship->getNode()->getParent() == getTileMap()) {
         taken.push_back(ship->getNode()->boundingBox());
     }
+    if (!keepNames) {
+        drawnNames.clear();
+        drawnNameScales.clear();
+        for (const MarkedWorld& world : marked) {
+            engine::CCLabelBMFont* name = engine::CCLabelBMFont::create("", kKVFontModalTitle);
+            if (name != nullptr) {
+                fitNameToWidth(name, world.planet->getName(), kWorldNameRoom, kWorldNameScale);
+            }
+            drawnNames.push_back(name);
+            drawnNameScales.push_back(name != nullptr ? name->getScale() : 0);
+        }
+    }
+    for (engine::CCLabelBMFont* name : drawnNames) {
+        if (name != nullptr && keepNames) {
+            name->stopActionByTag(kWorldNameFadeTag);
+            name->setOpacity(255);
+        }
+    }
     // The names in turn, each clear of those before; then each that runs
     // past the map's edge once more, kept on the map, clear of all the rest.
-    std::vector<engine::CCLabelBMFont*> names;
+    const std::vector<engine::CCLabelBMFont*>& names = drawnNames;
     const size_t first = taken.size();
-    for (const MarkedWorld& world : marked) {
-        names.push_back(engine::CCLabelBMFont::create("", kKVFontModalTitle));
-        taken.push_back(names.back() != nullptr ? fitWorldName(world, names.back(), taken, false) : engine::CCRect());
+    for (size_t i = 0; i < marked.size(); ++i) {
+        taken.push_back(names[i] != nullptr ? fitWorldName(marked[i], names[i], drawnNameScales[i], taken, false)
+                                            : engine::CCRect());
     }
     for (size_t i = 0; i < marked.size(); ++i) {
         if (names[i] != nullptr && !keptOnMap(taken[first + i]).equals(taken[first + i])) {
             taken[first + i] = engine::CCRect();
-            taken[first + i] = fitWorldName(marked[i], names[i], taken, true);
+            taken[first + i] = fitWorldName(marked[i], names[i], drawnNameScales[i], taken, true);
         }
     }
     for (size_t i = 0; i < marked.size(); ++i) {
         if (names[i] != nullptr) {
-            showWorldName(marked[i], names[i], taken[first + i]);
+            showWorldName(marked[i], names[i], taken[first + i], !keepNames);
         }
     }
     keepNamesOffBars();
@@ -347,16 +490,6 @@ engine::CCRect KVRegionMapScene::boxAround(const engine::CCRect& a, const engine
     const float bottom = std::min(a.getMinY(), b.getMinY());
     return engine::CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
                           std::max(a.getMaxY(), b.getMaxY()) - bottom);
-}
-
-// The boxes of the pieces of a layer from the index on.
-std::vector<engine::CCRect> KVRegionMapScene::piecesBoxes(engine::CCNode* layer, unsigned int from) {
-    std::vector<engine::CCRect> boxes;
-    engine::CCArray* children = layer->getChildren();
-    for (unsigned int i = from; children != nullptr && i < children->count(); ++i) {
-        boxes.push_back(static_cast<engine::CCNode*>(children->objectAtIndex(i))->boundingBox());
-    }
-    return boxes;
 }
 
 void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked) {
@@ -378,23 +511,17 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<Marke
     planet->setTileX(static_cast<int>(tile.x));
     planet->setTileY(static_cast<int>(tile.y));
     const CCPoint pos = tileToPosition(tile);
-    const unsigned int batchFrom = mapBatch->getChildrenCount();
-    const unsigned int layerFrom = marksLayer->getChildrenCount();
     markZones(planet, pos);
-    engine::CCSprite* system = engine::CCSprite::createWithSpriteFrameName("mapmark_system.png");
-    if (system != nullptr) {
-        system->setPosition(CCPoint(x + width / 2, y + height / 2));
-        system->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
-        mapBatch->addChildWithZ(system, 0);
-    }
-    engine::CCRect marks(pos.x, pos.y, 0, 0);
-    for (const std::vector<engine::CCRect>& boxes :
-         {piecesBoxes(mapBatch, batchFrom), piecesBoxes(marksLayer, layerFrom)}) {
-        for (const engine::CCRect& box : boxes) {
-            marks = boxAround(marks, box);
-        }
-    }
-    marked.push_back({planet, pos, marks});
+    MarkPiece system;
+    system.frame = "mapmark_system.png";
+    system.at = CCPoint(x + width / 2, y + height / 2);
+    system.spins = true;
+    system.batchOnly = true;
+    plannedMarks.pieces.push_back(system);
+    plannedMarks.worldEnds.push_back(plannedMarks.pieces.size());
+    plannedMarks.names.push_back(planet->getName());
+    plannedMarks.places.push_back(pos);
+    marked.push_back({planet, pos, engine::CCRect(pos.x, pos.y, 0, 0)});
 }
 
 // A world's name stands above it; where it would run into a name placed
@@ -406,10 +533,8 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<Marke
 // the game fits names to boxes, cut with "..." when still too long. Kept on
 // the map, each side's box is moved in from the map's edges. The name's
 // scale is set; its box is returned.
-engine::CCRect KVRegionMapScene::fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
+engine::CCRect KVRegionMapScene::fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, float fitted,
                                               const std::vector<engine::CCRect>& taken, bool onMap) {
-    fitNameToWidth(name, world.planet->getName(), kWorldNameRoom, kWorldNameScale);
-    const float fitted = name->getScale();
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
     engine::CCRect box;
     for (const float scale : {fitted, fitted * 0.83f, fitted * 0.67f}) {
@@ -423,7 +548,8 @@ engine::CCRect KVRegionMapScene::fitWorldName(const MarkedWorld& world, engine::
 }
 
 // The name drawn in its box, and a tap on it means its world.
-void KVRegionMapScene::showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box) {
+void KVRegionMapScene::showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box,
+                                     bool add) {
     name->setPosition(CCPoint((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2));
     worldNameTaps.push_back(
         {name, box,
@@ -431,7 +557,9 @@ void KVRegionMapScene::showWorldName(const MarkedWorld& world, engine::CCLabelBM
     if (nameCovers != 0) {
         name->setOpacity(0);
     }
-    marksLayer->addChildWithZ(name, 1002);
+    if (add) {
+        marksLayer->addChildWithZ(name, 1002);
+    }
 }
 
 void KVRegionMapScene::coverWorldNames(NameCover cover, bool on) {
@@ -575,13 +703,14 @@ void KVRegionMapScene::markMissionsContactsRumors() {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
         if (step->getCharacterKnows() == 2 && step->getQuadId() == quadrantId &&
             worldPosition(step->getWorldId(), pos)) {
-            engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName("mapmark_mission.png");
-            if (mark != nullptr) {
-                mark->setPosition(CCPoint(pos.x + 38, pos.y + 84));
-                mark->setRotation(45);
-                mark->setTag(kRegionMarkTag);
-                mapBatch->addChildWithZ(mark, 10);
-            }
+            MarkPiece mark;
+            mark.frame = "mapmark_mission.png";
+            mark.at = CCPoint(pos.x + 38, pos.y + 84);
+            mark.z = 10;
+            mark.tag = kRegionMarkTag;
+            mark.rotation = 45;
+            mark.batchOnly = true;
+            plannedMarks.pieces.push_back(mark);
         }
     }
     engine::CCArray* contacts = gameDb->readGameContactsByQuadrant(quadrantId, 1);
