@@ -28,8 +28,7 @@ TEST(GameRandomSeeding, AFixedSeedTakesTheClocksPlaceUntilItIsCleared) {
     seedRandomFromTime();
 }
 
-// Draws of every kind, so a state set back must carry the whole sequence
-// (past 32 bits) and not only what one kind of draw looks at.
+// Draws of every kind, from where the sequence stands.
 std::vector<int> mixedDraws() {
     std::vector<int> draws;
     for (int i = 0; i < 40; ++i) {
