@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "db/KVECoreDb.h"
+#include "db/KVXCoreDb.h"
 #include "platform/base/PlatformPaths.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
@@ -15,6 +16,7 @@ int KeptLaunch::into(const Key& key, const Launch& launch) {
     auto found = kept().find(key);
     if (found != kept().end()) {
         copyHome(found->second->files.path(), home);
+        markPlayedNow(found->second->gameId);
         found->second->sources.restore();
         dealLaunchLooks();
         return found->second->gameId;
@@ -50,6 +52,15 @@ bool KeptLaunch::homeIsFresh() {
         }
     }
     return !error;
+}
+
+// The launch writes when the captain was last played: now, not when the
+// kept launch ran.
+void KeptLaunch::markPlayedNow(int gameId) {
+    KVXCoreDb core;
+    core.open();
+    core.activateGame(gameId);
+    core.close();
 }
 
 void KeptLaunch::copyHome(const std::string& from, const std::string& to) {

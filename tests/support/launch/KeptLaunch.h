@@ -37,6 +37,7 @@ private:
     };
 
     static bool homeIsFresh();
+    static void markPlayedNow(int gameId);
     static void copyHome(const std::string& from, const std::string& to);
     static std::map<Key, std::unique_ptr<Kept>>& kept();
 };
