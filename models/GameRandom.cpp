@@ -34,6 +34,18 @@ void setClockSeedOverride(int seed) {
     gClockOverride = seed;
 }
 
+GameRandomState randomState() {
+    GameRandomState state;
+    state.sequence = gState;
+    state.clockOverride = gClockOverride;
+    return state;
+}
+
+void restoreRandomState(const GameRandomState& state) {
+    gState = state.sequence;
+    gClockOverride = state.clockOverride;
+}
+
 void setRandomSeed(int seed) {
     gState = static_cast<uint32_t>(seed);
 }

@@ -4,12 +4,25 @@
 // touch it. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 // Seeding: the main menu seeds from the clock, galaxy generation from its seed.
 // A run started with a fixed seed (not 0) uses it wherever the clock would
 // be used, so a scripted run repeats.
 void seedRandomFromTime();
 void setRandomSeed(int seed);
 void setClockSeedOverride(int seed);
+
+// The generator's whole state: where its sequence stands and the fixed seed
+// that takes the clock's place. A restored state draws on exactly as the
+// generator did when it was read; tests that set a launched captain's files
+// down again set the generator back with them.
+struct GameRandomState {
+    uint64_t sequence = 1;
+    int clockOverride = 0;
+};
+GameRandomState randomState();
+void restoreRandomState(const GameRandomState& state);
 
 // Single draws. randomBelow always draws (0 for n <= 1); randomFrom1 does not
 // draw for n <= 0.

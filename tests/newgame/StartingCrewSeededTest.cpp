@@ -87,7 +87,7 @@ class StartingCrewSeeded : public ::testing::TestWithParam<SeededCrew> {};
 
 TEST_P(StartingCrewSeeded, TheLaunchDrawsThePinnedCrewAndTraits) {
     TemporaryHome home("starting-crew");
-    const int gameId = launchFirstTemplateCaptain("Wren Calder", 1, GetParam().templateIndex);
+    const int gameId = launchFreshCaptain("Wren Calder", 1, GetParam().templateIndex);
     ASSERT_GT(gameId, 0);
     EXPECT_EQ(savedRows(gameId, kCrewSql), GetParam().crew);
     EXPECT_EQ(savedRows(gameId, kTraitSql), GetParam().traits);

@@ -23,19 +23,22 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/PortraitParts.h"
 #include "tests/support/db/OpenKeyed.h"
+#include "tests/support/launch/KeptLaunch.h"
+
+void dealLaunchLooks() {
+    MaleOutfits = FemaleOutfits = 4;
+    MaleHeads = FemaleHeads = 6;
+}
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId, int templateIndex, int difficulty) {
-    // The looks the game deals from, as its graphicsConfig.json gives them:
-    // every outfit and head drawn has its picture.
-    MaleOutfits = FemaleOutfits = 4;
-    MaleHeads = FemaleHeads = 6;
+    dealLaunchLooks();
     // All three random sources a launch and the play after it draw from:
     // the game's generator, the engine's random picks (the C library's) and
     // the save database's ORDER BY RANDOM().
-    setRandomSeed(20261214);
-    std::srand(20261214);
-    CppSQLite3DB::seedRandom(20261214);
+    setRandomSeed(kLaunchSeed);
+    std::srand(kLaunchSeed);
+    CppSQLite3DB::seedRandom(kLaunchSeed);
     engine::CCArray* rows = core.readTemplates();
     if (rows == nullptr || templateIndex < 0 || rows->count() <= static_cast<unsigned int>(templateIndex) ||
         KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(templateIndex)), &data, &wizard) !=
@@ -75,6 +78,11 @@ int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::stri
 }
 
 int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int templateIndex, int difficulty) {
+    return KeptLaunch::into(KeptLaunch::Key{captainName, mapId, templateIndex, difficulty},
+                            [&] { return launchFreshCaptain(captainName, mapId, templateIndex, difficulty); });
+}
+
+int launchFreshCaptain(const std::string& captainName, int mapId, int templateIndex, int difficulty) {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();

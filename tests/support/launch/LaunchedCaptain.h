@@ -2,7 +2,9 @@
 // first packaged galaxy, launched the way the captain profile launches it,
 // with the shared generator seeded so the new save is the same every run.
 // The caller holds a temporary home with the core and game-data databases
-// open; the new captain is then the active one.
+// open; the new captain is then the active one. The form that opens the
+// home's databases itself launches each captain once per binary and copies
+// it into later fresh homes (KeptLaunch).
 #pragma once
 
 #include <string>
@@ -26,6 +28,13 @@ public:
 // another the new game screen offers.
 constexpr int kLaunchDifficulty = 4;
 
+// The seed every random source is given before a launch.
+constexpr int kLaunchSeed = 20261214;
+
+// Sets the portrait parts the game deals looks from, as its
+// graphicsConfig.json gives them: every outfit and head drawn has its picture.
+void dealLaunchLooks();
+
 // Fills choices for the first template (or the one at templateIndex among
 // the built-in templates; faction 1, the difficulty preset given) on a
 // packaged galaxy (1, the first, unless another is named); false when the
@@ -38,9 +47,13 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
 int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId = 1,
                                int templateIndex = 0, int difficulty = kLaunchDifficulty);
 // The same with the home's own core and game-data databases, opened for the
-// launch and closed again.
+// launch and closed again; into a fresh home, a copy of the captain's first
+// launch in this binary, with the random sources where that launch left them.
 int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1, int templateIndex = 0,
                                int difficulty = kLaunchDifficulty);
+// The same, always launched: for the tests of the launch itself.
+int launchFreshCaptain(const std::string& captainName, int mapId = 1, int templateIndex = 0,
+                       int difficulty = kLaunchDifficulty);
 
 // Opens the save of a launched game (its id) on a connection of its own,
 // with the save key, to read or change it as another program would.
