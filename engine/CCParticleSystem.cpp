@@ -394,12 +394,6 @@ void CCParticleSystem::update(float dt) {
             p->timeToLive -= dt;
             if (p->timeToLive > 0) {
                 stepParticle(p, dt);
-                CCPoint newPosition = p->pos;
-                if (m_ePositionType != kCCPositionTypeGrouped) {
-                    newPosition = CCPoint(p->pos.x - (currentPosition.x - p->startPos.x),
-                                          p->pos.y - (currentPosition.y - p->startPos.y));
-                }
-                updateQuadWithParticle(p, newPosition);
                 ++m_uParticleIdx;
                 continue;
             }
@@ -413,8 +407,15 @@ void CCParticleSystem::update(float dt) {
             }
         }
         m_bTransformSystemDirty = false;
+        particlesStepped(currentPosition);
     }
     postStep();
+}
+
+CCPoint CCParticleSystem::drawnPosition(const tCCParticle& particle, const CCPoint& emitterAt, tCCPositionType type) {
+    if (type == kCCPositionTypeGrouped) return particle.pos;
+    return CCPoint(particle.pos.x - (emitterAt.x - particle.startPos.x),
+                   particle.pos.y - (emitterAt.y - particle.startPos.y));
 }
 
 void CCParticleSystem::updateWithNoTime() {
@@ -422,6 +423,8 @@ void CCParticleSystem::updateWithNoTime() {
 }
 
 void CCParticleSystem::updateQuadWithParticle(tCCParticle*, const CCPoint&) {}
+
+void CCParticleSystem::particlesStepped(const CCPoint&) {}
 
 void CCParticleSystem::postStep() {}
 

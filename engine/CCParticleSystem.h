@@ -186,8 +186,12 @@ public:
     virtual int getEmitterMode();
     virtual void setEmitterMode(int mode);
 
-    // Drawing hooks for subclasses: one call per live particle, then one per frame.
+    // Drawing hooks for subclasses: the quad of one particle at a place (at
+    // the index being processed); the live particles moved by an update,
+    // with where the emitter then was (drawnPosition places each); and the
+    // end of every update, moved or not.
     virtual void updateQuadWithParticle(tCCParticle* particle, const CCPoint& newPosition);
+    virtual void particlesStepped(const CCPoint& emitterAt);
     virtual void postStep();
     virtual void updateWithNoTime();
     virtual void updateBlendFunc();
@@ -202,6 +206,10 @@ protected:
     CCPoint currentEmitterPosition();
     // Moves one live particle by dt.
     void stepParticle(tCCParticle* particle, float dt);
+    // Where a particle is drawn with the emitter at emitterAt (the emitter's
+    // place when the particle was last moved): kept apart from the emitter
+    // unless the position type groups them.
+    static CCPoint drawnPosition(const tCCParticle& particle, const CCPoint& emitterAt, tCCPositionType type);
     // The texture named by a particle file, or its embedded image.
     bool loadTexture(CCDictionary* dictionary, const char* dirname);
     bool readModeParameters(CCDictionary* dictionary);

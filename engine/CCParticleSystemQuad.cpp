@@ -37,7 +37,15 @@ void setCorner(ccV3F_C4B_T2F& vertex, float x, float y) {
 }  // namespace
 
 CCParticleSystemQuad::CCParticleSystemQuad()
-    : m_pQuads(nullptr), m_pIndices(nullptr), m_uVAOname(0), m_pBuffersVBO{0, 0} {}
+    : m_pQuads(nullptr),
+      m_pIndices(nullptr),
+      m_uVAOname(0),
+      m_pBuffersVBO{0, 0},
+      m_bQuadsToWrite(false),
+      m_uSteppedCount(0),
+      m_eSteppedType(kCCPositionTypeFree),
+      m_bSteppedPremultiplied(false),
+      m_bBufferToFill(false) {}
 
 CCParticleSystemQuad::~CCParticleSystemQuad() {
     free(m_pQuads);
@@ -69,6 +77,7 @@ bool CCParticleSystemQuad::allocMemory() {
     free(m_pQuads);
     free(m_pIndices);
     size_t slots = m_uTotalParticles != 0 ? m_uTotalParticles : 1;
+    m_bQuadsToWrite = false;
     m_pQuads = static_cast<ccV3F_C4B_T2F_Quad*>(calloc(slots, sizeof(ccV3F_C4B_T2F_Quad)));
     m_pIndices = static_cast<GLushort*>(calloc(slots * 6, sizeof(GLushort)));
     if (m_pQuads == nullptr || m_pIndices == nullptr) {
@@ -118,6 +127,7 @@ void CCParticleSystemQuad::setupBuffers() {
         ccGLBindVAO(0);
     }
     glGenBuffers(2, m_pBuffersVBO);
+    m_bBufferToFill = false;
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles), m_pQuads,
                  GL_DYNAMIC_DRAW);
@@ -165,6 +175,8 @@ void CCParticleSystemQuad::initTexCoordsWithRect(const CCRect& pointRect) {
     float right = left + (rect.size.width * 2 - 2) / (wide * 2);
     float top = (rect.origin.y * 2 + 1) / (high * 2);
     float bottom = top + (rect.size.height * 2 - 2) / (high * 2);
+    // The buffer filled since the last update holds the coordinates before.
+    fillBuffer();
     for (unsigned int i = 0; i < m_uTotalParticles; ++i) {
         ccV3F_C4B_T2F_Quad& quad = m_pQuads[i];
         quad.tl.texCoords = tex2(left, top);
@@ -178,25 +190,28 @@ void CCParticleSystemQuad::initTexCoordsWithRect(const CCRect& pointRect) {
 
 void CCParticleSystemQuad::updateQuadWithParticle(tCCParticle* particle, const CCPoint& newPosition) {
     if (m_uParticleIdx >= m_uAllocatedParticles) return;
-    ccV3F_C4B_T2F_Quad& quad = m_pQuads[m_uParticleIdx];
-    const ccColor4F& c = particle->color;
+    writeQuad(m_pQuads[m_uParticleIdx], *particle, newPosition, m_bOpacityModifyRGB);
+}
+
+void CCParticleSystemQuad::writeQuad(ccV3F_C4B_T2F_Quad& quad, const tCCParticle& particle, const CCPoint& at,
+                                     bool premultiplied) {
+    const ccColor4F& c = particle.color;
     ccColor4B color =
-        m_bOpacityModifyRGB
-            ? ccc4(channelByte(c.r * c.a), channelByte(c.g * c.a), channelByte(c.b * c.a), channelByte(c.a))
-            : ccc4(channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a));
+        premultiplied ? ccc4(channelByte(c.r * c.a), channelByte(c.g * c.a), channelByte(c.b * c.a), channelByte(c.a))
+                      : ccc4(channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a));
     quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
 
-    float h = particle->size / 2;
-    float x = newPosition.x;
-    float y = newPosition.y;
-    if (particle->rotation == 0) {
+    float h = particle.size / 2;
+    float x = at.x;
+    float y = at.y;
+    if (particle.rotation == 0) {
         setCorner(quad.tl, x - h, y + h);
         setCorner(quad.bl, x - h, y - h);
         setCorner(quad.tr, x + h, y + h);
         setCorner(quad.br, x + h, y - h);
         return;
     }
-    float radians = -particle->rotation * 0.017453292f;
+    float radians = -particle.rotation * 0.017453292f;
     float cr = cosf(radians);
     float sr = sinf(radians);
     auto turned = [&](ccV3F_C4B_T2F& vertex, float cx, float cy) {
@@ -208,11 +223,41 @@ void CCParticleSystemQuad::updateQuadWithParticle(tCCParticle* particle, const C
     turned(quad.br, h, -h);
 }
 
+void CCParticleSystemQuad::particlesStepped(const CCPoint& emitterAt) {
+    m_bQuadsToWrite = true;
+    m_uSteppedCount = std::min(m_uParticleIdx, m_uAllocatedParticles);
+    m_tSteppedEmitter = emitterAt;
+    m_eSteppedType = m_ePositionType;
+    m_bSteppedPremultiplied = m_bOpacityModifyRGB;
+}
+
 void CCParticleSystemQuad::postStep() {
+    m_bBufferToFill = true;
+}
+
+void CCParticleSystemQuad::writeSteppedQuads() {
+    if (!m_bQuadsToWrite) return;
+    m_bQuadsToWrite = false;
+    for (unsigned int i = 0; i < m_uSteppedCount; ++i) {
+        const tCCParticle& particle = m_pParticles[i];
+        writeQuad(m_pQuads[i], particle, drawnPosition(particle, m_tSteppedEmitter, m_eSteppedType),
+                  m_bSteppedPremultiplied);
+    }
+}
+
+void CCParticleSystemQuad::fillBuffer() {
+    if (!m_bBufferToFill) return;
+    m_bBufferToFill = false;
+    writeSteppedQuads();
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles),
                     m_pQuads);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+const ccV3F_C4B_T2F_Quad* CCParticleSystemQuad::getQuads() {
+    writeSteppedQuads();
+    return m_pQuads;
 }
 
 // The quads drawn, each a piece of its own: scattered particles damage
@@ -221,6 +266,7 @@ void CCParticleSystemQuad::addToFrameSignature(CCFrameSignature* signature) {
     if (m_pTexture == nullptr || m_pShaderProgram == nullptr || m_uParticleIdx == 0) {
         return;
     }
+    writeSteppedQuads();
     signature->addValue(m_pTexture->getName());
     signature->addValue(m_pShaderProgram);
     signature->addValue(m_tBlendFunc);
@@ -233,6 +279,8 @@ void CCParticleSystemQuad::addToFrameSignature(CCFrameSignature* signature) {
 
 void CCParticleSystemQuad::draw() {
     if (m_pTexture == nullptr || m_pShaderProgram == nullptr) return;
+    fillBuffer();
+    writeSteppedQuads();
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBindTexture2D(m_pTexture->getName());
@@ -273,6 +321,8 @@ void CCParticleSystemQuad::drawQuadRange(unsigned int start, unsigned int count)
 // Changes --------------------------------------------------------------------------
 
 void CCParticleSystemQuad::setTotalParticles(unsigned int totalParticles) {
+    // The buffer as the last update left it, before the cap changes its size.
+    fillBuffer();
     if (totalParticles <= m_uAllocatedParticles) {
         m_uTotalParticles = totalParticles;
         resetEmitter();

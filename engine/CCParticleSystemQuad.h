@@ -1,8 +1,11 @@
 // The drawable particle system: every live particle becomes one textured,
 // coloured, rotated square, and all squares draw in one indexed call from a
-// vertex buffer refreshed every frame (in a part of the window, only the
-// runs of squares that meet it). The game creates all of its particle
-// effects (from "peffs/" property lists) with CCParticleSystemQuad::create.
+// vertex buffer (in a part of the window, only the runs of squares that meet
+// it). The squares are written and the buffer filled when they are next
+// looked at (drawn, signed or read), from the particles as the last update
+// left them, so frames that draw nothing pay only for moving the particles.
+// The game creates all of its particle effects (from "peffs/" property
+// lists) with CCParticleSystemQuad::create.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -36,10 +39,12 @@ public:
 
     // Per-particle and per-frame hooks of the emitter.
     void updateQuadWithParticle(tCCParticle* particle, const CCPoint& newPosition) override;
+    void particlesStepped(const CCPoint& emitterAt) override;
     void postStep() override;
 
-    // The quads (getTotalParticles of them), for inspection.
-    const ccV3F_C4B_T2F_Quad* getQuads() const { return m_pQuads; }
+    // The quads (getTotalParticles of them) as of the last update, for
+    // inspection.
+    const ccV3F_C4B_T2F_Quad* getQuads();
 
 private:
     bool allocMemory();
@@ -49,12 +54,27 @@ private:
     void bindVertexAttributes();
     void drawQuadRange(unsigned int start, unsigned int count);
     void initTexCoordsWithRect(const CCRect& rect);
+    // One particle's square: its colour and corners.
+    void writeQuad(ccV3F_C4B_T2F_Quad& quad, const tCCParticle& particle, const CCPoint& at, bool premultiplied);
+    // The squares of the particles the last update moved, when not yet
+    // written; and the vertex buffer, when not yet filled since that update.
+    void writeSteppedQuads();
+    void fillBuffer();
 
     ccV3F_C4B_T2F_Quad* m_pQuads;  // malloc'd, one per particle slot; null = none
     GLushort* m_pIndices;          // malloc'd, six per quad; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (attributes set per draw)
     GLuint m_pBuffersVBO[2];       // vertices, indices; 0 = none
     CCQuadRuns m_runs;             // the runs meeting the part drawn
+    // What the last update that moved the particles left to write: how many
+    // it moved, where the emitter was, how they followed it and whether the
+    // colours were premultiplied then.
+    bool m_bQuadsToWrite;
+    unsigned int m_uSteppedCount;
+    CCPoint m_tSteppedEmitter;
+    tCCPositionType m_eSteppedType;
+    bool m_bSteppedPremultiplied;
+    bool m_bBufferToFill;  // an update ran since the buffer was last filled
 };
 
 }  // namespace engine

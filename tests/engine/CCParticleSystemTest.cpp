@@ -333,6 +333,43 @@ TEST_F(CCParticleSystemTest, DrawsOneSquarePerParticle) {
     EXPECT_EQ(target.pixel(44, 44).a, 0);
 }
 
+// The squares show the particles as the last update left them: an emitter
+// moved or its colours premultiplied after an update draws as at that update
+// until the next one, however late the squares are drawn or read.
+TEST_F(CCParticleSystemTest, SquaresShowTheLastUpdateNotLaterChanges) {
+    folder.write("m/dot.png", whitePng(8));
+    Entries entries = baseEntries("1", "10", "-1");
+    entries.push_back({"textureFileName", "dot.png"});
+    entries.push_back({"startColorAlpha", "0.5"});
+    entries.push_back({"finishColorAlpha", "0.5"});
+    CCParticleSystemQuad* system = load("m/moved.plist", entries);
+    ASSERT_NE(system, nullptr);
+    system->setPositionType(kCCPositionTypeRelative);
+    system->setOpacityModifyRGB(false);
+    system->setPosition(CCPoint(20, 20));
+    system->setEmissionRate(100);
+    system->update(0.05f);
+    ASSERT_EQ(system->getParticleCount(), 1u);
+    system->update(0.05f);
+    system->setPosition(CCPoint(44, 44));
+    system->setOpacityModifyRGB(true);
+
+    RenderTarget target(64, 64);
+    ASSERT_TRUE(target.complete());
+    system->visit();
+    // As written at the update: where the node was then, moved with the
+    // node since; its colour not premultiplied.
+    EXPECT_GT(target.pixel(44, 44).a, 0);
+    EXPECT_EQ(target.pixel(20, 20).a, 0);
+    EXPECT_EQ(system->getQuads()[0].tl.colors.r, 255);
+    EXPECT_EQ(system->getQuads()[0].bl.vertices.x, -5);
+
+    // The next update follows both changes.
+    system->update(0.05f);
+    EXPECT_EQ(system->getQuads()[0].tl.colors.r, 127);
+    EXPECT_EQ(system->getQuads()[0].bl.vertices.x, -24 - 5);
+}
+
 TEST_F(CCParticleSystemTest, InvisibleSystemEmitsButDoesNotAgeParticles) {
     CCParticleSystemQuad* system = load("hidden.plist", baseEntries("20", "1", "-1"));
     ASSERT_NE(system, nullptr);
