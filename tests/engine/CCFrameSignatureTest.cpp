@@ -200,6 +200,52 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
 }
 
+// A node that comes or goes early in the drawing order moves every later
+// node's place in it, and a fight's header, bars and labels are drawn late:
+// only the node that came or went is damage. Two overlapping nodes that
+// change places are redrawn where they overlap.
+TEST(CCFrameSignature, ANodeComingOrGoingEarlyInTheOrderDamagesItsOwnRectangleOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(engine::CCNode* root, CCLayerColor* first, CCLayerColor* under)> apply;
+        float minX, maxX;  // the damage must hold this span of x, and stay within [0, 130]
+    };
+    const std::vector<Case> cases = {
+        {"the first node goes", [](engine::CCNode*, CCLayerColor* first, CCLayerColor*) { first->setVisible(false); },
+         0, 10},
+        {"a node comes before the first",
+         [](engine::CCNode* root, CCLayerColor*, CCLayerColor*) {
+             root->addChild(CCLayerColor::create(engine::ccc4(9, 9, 9, 255), 10, 10), -1, 0);
+         },
+         0, 10},
+        {"two overlapping nodes change places",
+         [](engine::CCNode* root, CCLayerColor*, CCLayerColor* under) { root->reorderChild(under, 9); }, 110, 120},
+    };
+    for (const Case& c : cases) {
+        engine::CCNode* root = engine::CCNode::create();
+        const auto layerAt = [root](float x, float size, int z) {
+            CCLayerColor* layer = CCLayerColor::create(engine::ccc4(40 * z, 0, 255, 255), size, size);
+            layer->setPosition(CCPoint(x, 0));
+            root->addChild(layer, z, 0);
+            return layer;
+        };
+        CCLayerColor* first = layerAt(0, 10, 0);
+        CCLayerColor* under = layerAt(100, 20, 1);
+        layerAt(110, 20, 2);  // over it
+        layerAt(200, 10, 3);  // far from the rest, drawn last
+        engine::CCFrameSignature before;
+        before.addTree(root);
+        c.apply(root, first, under);
+        engine::CCFrameSignature after;
+        after.addTree(root);
+        const CCRect damage = after.damageSince(before);
+        EXPECT_LE(damage.getMinX(), c.minX) << c.change;
+        EXPECT_GE(damage.getMaxX(), c.maxX) << c.change;
+        EXPECT_GE(damage.getMinX(), 0) << c.change;
+        EXPECT_LE(damage.getMaxX(), 130) << c.change << ": the nodes after it kept their pictures";
+    }
+}
+
 // A node that paints two pieces with pictures of their own, as a skeleton
 // paints its slots.
 class TwoPieceNode : public engine::CCNode {
