@@ -81,6 +81,28 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     expectSameAsWholeFrame();
 }
 
+// Two overlapping boxes that change places are drawn in parts, and where
+// they overlap the window shows the one now on top.
+TEST_F(CCFrameSignatureTest, OverlappingNodesThatChangePlacesAreRedrawnWhereTheyOverlap) {
+    // The green box's holder paints nothing: moved in the order, it keeps
+    // the box's own z and picture.
+    engine::CCNode* holder = engine::CCNode::create();
+    CCLayerColor* over = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 40, 40);
+    over->setPosition(CCPoint(40, 40));
+    holder->addChild(over, 0, 0);
+    box->getParent()->addChild(holder, 2, 0);
+    CCLayerColor* far = CCLayerColor::create(engine::ccc4(0, 0, 255, 255), 20, 20);
+    far->setPosition(CCPoint(400, 250));
+    box->getParent()->addChild(far, 3, 0);
+    frames(2);
+    const unsigned int partial = director->getPartialFrames();
+    box->getParent()->reorderChild(holder, 0);
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(redAt(readWindow(kSignatureWidth, kSignatureHeight), 50, 50), 255) << "the box is not on top";
+    expectSameAsWholeFrame();
+}
+
 // A frame left undrawn keeps the picture; the frame after it is planned
 // against the picture on screen, not against the moment it ran.
 TEST_F(CCFrameSignatureTest, AFrameAfterAnUndrawnOneDrawsWhatChangedSinceTheLastPicture) {
@@ -207,35 +229,38 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
 TEST(CCFrameSignature, ANodeComingOrGoingEarlyInTheOrderDamagesItsOwnRectangleOnly) {
     struct Case {
         const char* change;
-        std::function<void(engine::CCNode* root, CCLayerColor* first, CCLayerColor* under)> apply;
+        std::function<void(engine::CCNode* root, CCLayerColor* first, engine::CCNode* holder)> apply;
         float minX, maxX;  // the damage must hold this span of x, and stay within [0, 130]
     };
     const std::vector<Case> cases = {
-        {"the first node goes", [](engine::CCNode*, CCLayerColor* first, CCLayerColor*) { first->setVisible(false); },
+        {"the first node goes", [](engine::CCNode*, CCLayerColor* first, engine::CCNode*) { first->setVisible(false); },
          0, 10},
         {"a node comes before the first",
-         [](engine::CCNode* root, CCLayerColor*, CCLayerColor*) {
+         [](engine::CCNode* root, CCLayerColor*, engine::CCNode*) {
              root->addChild(CCLayerColor::create(engine::ccc4(9, 9, 9, 255), 10, 10), -1, 0);
          },
          0, 10},
-        {"two overlapping nodes change places",
-         [](engine::CCNode* root, CCLayerColor*, CCLayerColor* under) { root->reorderChild(under, 9); }, 110, 120},
+        {"two overlapping nodes change places, one moved with its holder",
+         [](engine::CCNode* root, CCLayerColor*, engine::CCNode* holder) { root->reorderChild(holder, 9); }, 110, 120},
     };
     for (const Case& c : cases) {
         engine::CCNode* root = engine::CCNode::create();
-        const auto layerAt = [root](float x, float size, int z) {
+        const auto layerAt = [](engine::CCNode* parent, float x, float size, int z) {
             CCLayerColor* layer = CCLayerColor::create(engine::ccc4(40 * z, 0, 255, 255), size, size);
             layer->setPosition(CCPoint(x, 0));
-            root->addChild(layer, z, 0);
+            parent->addChild(layer, z, 0);
             return layer;
         };
-        CCLayerColor* first = layerAt(0, 10, 0);
-        CCLayerColor* under = layerAt(100, 20, 1);
-        layerAt(110, 20, 2);  // over it
-        layerAt(200, 10, 3);  // far from the rest, drawn last
+        CCLayerColor* first = layerAt(root, 0, 10, 0);
+        // The node under, in a holder that paints nothing.
+        engine::CCNode* holder = engine::CCNode::create();
+        root->addChild(holder, 1, 0);
+        layerAt(holder, 100, 20, 1);
+        layerAt(root, 110, 20, 2);  // over it
+        layerAt(root, 200, 10, 3);  // far from the rest, drawn last
         engine::CCFrameSignature before;
         before.addTree(root);
-        c.apply(root, first, under);
+        c.apply(root, first, holder);
         engine::CCFrameSignature after;
         after.addTree(root);
         const CCRect damage = after.damageSince(before);
