@@ -199,8 +199,10 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     const bool covers = m_bPaints && m_bCovers;
     const CCRect cover = covers ? overlapOfRects(m_tCoverRect, clip) : CCRect();
     if (m_bPaints) {
-        // Its place in the drawing order is part of its picture.
-        m_uNodeHash = hashAddValue(m_uNodeHash, m_records.size());
+        // Its place in the drawing order is not part of its picture: a node
+        // coming or going before it moves that place and no pixel of it.
+        // Nodes that change places among themselves are found by
+        // damageSince.
         const uint64_t ownHash = m_uNodeHash;
         if (m_bOwnPieces) {
             m_uNodeHash = mixWord(m_uNodeHash, m_uPiecesHash);
@@ -315,6 +317,12 @@ void CCFrameSignature::reset() {
     std::vector<Cover> covers;
     std::vector<std::pair<const CCNode*, size_t>> earlierByNode;
     std::vector<unsigned char> matched;
+    std::vector<size_t> earlierIndex;
+    std::vector<size_t> runEnds;
+    std::vector<size_t> runPrevious;
+    earlierIndex.swap(m_earlierIndex);
+    runEnds.swap(m_runEnds);
+    runPrevious.swap(m_runPrevious);
     records.swap(m_records);
     pieces.swap(m_pieces);
     covers.swap(m_covers);
@@ -329,6 +337,9 @@ void CCFrameSignature::reset() {
     m_covers.swap(covers);
     m_earlierByNode.swap(earlierByNode);
     m_matched.swap(matched);
+    m_earlierIndex.swap(earlierIndex);
+    m_runEnds.swap(runEnds);
+    m_runPrevious.swap(runPrevious);
 }
 
 const CCFrameSignature::Record* CCFrameSignature::earlierRecordOf(const CCFrameSignature& earlier, size_t index) const {
@@ -353,22 +364,66 @@ const CCFrameSignature::Record* CCFrameSignature::earlierRecordOf(const CCFrameS
     return nullptr;
 }
 
+// The nodes kept in the longest run whose earlier places rise in this
+// frame's order drew in the same order among themselves; every other node
+// kept changed places with one of them at least, and its own rectangle
+// holds every pixel where that shows. Those are added (old and new
+// rectangles), unless already damaged.
+void CCFrameSignature::addDamageOfReordered(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const {
+    // m_runEnds[k]: the record ending the best rising run of k + 1 found so
+    // far (the smallest earlier place); m_runPrevious: each record's place
+    // before it in its run.
+    m_runEnds.clear();
+    m_runPrevious.assign(m_records.size(), kNoRecord);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const size_t place = m_earlierIndex[i];
+        if (place == kNoRecord || place == kDamaged) {
+            continue;
+        }
+        auto end = std::lower_bound(m_runEnds.begin(), m_runEnds.end(), place,
+                                    [this](size_t record, size_t value) { return m_earlierIndex[record] < value; });
+        m_runPrevious[i] = end == m_runEnds.begin() ? kNoRecord : *(end - 1);
+        if (end == m_runEnds.end()) {
+            m_runEnds.push_back(i);
+        } else {
+            *end = i;
+        }
+    }
+    // The run's records are marked kept; the others kept are damage.
+    for (size_t i = m_runEnds.empty() ? kNoRecord : m_runEnds.back(); i != kNoRecord; i = m_runPrevious[i]) {
+        m_earlierIndex[i] = kDamaged;
+    }
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const size_t place = m_earlierIndex[i];
+        if (place != kNoRecord && place != kDamaged) {
+            addDamageOf(m_records[i], rects);
+            earlier.addDamageOf(earlier.m_records[place], rects);
+        }
+    }
+}
+
 // Each node's record is matched with the earlier frame's record of the same
 // node (a node that draws twice is matched in drawing order); a new, changed
 // or gone record adds its damage.
 void CCFrameSignature::damageSince(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const {
     m_earlierByNode.clear();
     m_matched.assign(earlier.m_records.size(), 0);
+    m_earlierIndex.assign(m_records.size(), kNoRecord);
     for (size_t i = 0; i < m_records.size(); ++i) {
         const Record& record = m_records[i];
         const Record* before = earlierRecordOf(earlier, i);
         if (before == nullptr) {
             addDamageOf(record, rects);
-        } else if (before->hash != record.hash && !addChangedPieces(record, earlier, *before, rects)) {
+            continue;
+        }
+        m_earlierIndex[i] = static_cast<size_t>(before - earlier.m_records.data());
+        if (before->hash != record.hash && !addChangedPieces(record, earlier, *before, rects)) {
             addDamageOf(record, rects);
             earlier.addDamageOf(*before, rects);
+            m_earlierIndex[i] = kDamaged;
         }
     }
+    addDamageOfReordered(earlier, rects);
     for (size_t i = 0; i < earlier.m_records.size(); ++i) {
         if (!m_matched[i]) {
             earlier.addDamageOf(earlier.m_records[i], rects);

@@ -112,6 +112,9 @@ private:
     // then their old and new rectangles are added.
     bool addChangedPieces(const Record& record, const CCFrameSignature& earlier, const Record& before,
                           std::vector<CCRect>* rects) const;
+    // Adds the damage of the nodes kept from the earlier frame that changed
+    // places in the drawing order with others kept.
+    void addDamageOfReordered(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const;
     // The earlier frame's record of the node, or null; a record of the same
     // place in the drawing order is tried first, as most frames keep it.
     const Record* earlierRecordOf(const CCFrameSignature& earlier, size_t index) const;
@@ -147,6 +150,14 @@ private:
     // the earlier records by node, sorted, and which of them were matched.
     mutable std::vector<std::pair<const CCNode*, size_t>> m_earlierByNode;
     mutable std::vector<unsigned char> m_matched;
+    // Each record's earlier record (its index there), kNoRecord for a new
+    // one, kDamaged once its damage is added; and the rising runs of those
+    // indices that addDamageOfReordered finds.
+    static constexpr size_t kNoRecord = static_cast<size_t>(-1);
+    static constexpr size_t kDamaged = static_cast<size_t>(-2);
+    mutable std::vector<size_t> m_earlierIndex;
+    mutable std::vector<size_t> m_runEnds;
+    mutable std::vector<size_t> m_runPrevious;
 };
 
 }  // namespace engine

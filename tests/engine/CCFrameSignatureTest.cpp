@@ -81,6 +81,28 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     expectSameAsWholeFrame();
 }
 
+// Two overlapping boxes that change places are drawn in parts, and where
+// they overlap the window shows the one now on top.
+TEST_F(CCFrameSignatureTest, OverlappingNodesThatChangePlacesAreRedrawnWhereTheyOverlap) {
+    // The green box's holder paints nothing: moved in the order, it keeps
+    // the box's own z and picture.
+    engine::CCNode* holder = engine::CCNode::create();
+    CCLayerColor* over = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 40, 40);
+    over->setPosition(CCPoint(40, 40));
+    holder->addChild(over, 0, 0);
+    box->getParent()->addChild(holder, 2, 0);
+    CCLayerColor* far = CCLayerColor::create(engine::ccc4(0, 0, 255, 255), 20, 20);
+    far->setPosition(CCPoint(400, 250));
+    box->getParent()->addChild(far, 3, 0);
+    frames(2);
+    const unsigned int partial = director->getPartialFrames();
+    box->getParent()->reorderChild(holder, 0);
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(redAt(readWindow(kSignatureWidth, kSignatureHeight), 50, 50), 255) << "the box is not on top";
+    expectSameAsWholeFrame();
+}
+
 // A frame left undrawn keeps the picture; the frame after it is planned
 // against the picture on screen, not against the moment it ran.
 TEST_F(CCFrameSignatureTest, AFrameAfterAnUndrawnOneDrawsWhatChangedSinceTheLastPicture) {
@@ -198,6 +220,55 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     const CCRect recoloured = signatureOf().damageSince(before);
     EXPECT_FLOAT_EQ(recoloured.getMaxX(), 100);
     EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
+}
+
+// A node that comes or goes early in the drawing order moves every later
+// node's place in it, and a fight's header, bars and labels are drawn late:
+// only the node that came or went is damage. Two overlapping nodes that
+// change places are redrawn where they overlap.
+TEST(CCFrameSignature, ANodeComingOrGoingEarlyInTheOrderDamagesItsOwnRectangleOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(engine::CCNode* root, CCLayerColor* first, engine::CCNode* holder)> apply;
+        float minX, maxX;  // the damage must hold this span of x, and stay within [0, 130]
+    };
+    const std::vector<Case> cases = {
+        {"the first node goes", [](engine::CCNode*, CCLayerColor* first, engine::CCNode*) { first->setVisible(false); },
+         0, 10},
+        {"a node comes before the first",
+         [](engine::CCNode* root, CCLayerColor*, engine::CCNode*) {
+             root->addChild(CCLayerColor::create(engine::ccc4(9, 9, 9, 255), 10, 10), -1, 0);
+         },
+         0, 10},
+        {"two overlapping nodes change places, one moved with its holder",
+         [](engine::CCNode* root, CCLayerColor*, engine::CCNode* holder) { root->reorderChild(holder, 9); }, 110, 120},
+    };
+    for (const Case& c : cases) {
+        engine::CCNode* root = engine::CCNode::create();
+        const auto layerAt = [](engine::CCNode* parent, float x, float size, int z) {
+            CCLayerColor* layer = CCLayerColor::create(engine::ccc4(40 * z, 0, 255, 255), size, size);
+            layer->setPosition(CCPoint(x, 0));
+            parent->addChild(layer, z, 0);
+            return layer;
+        };
+        CCLayerColor* first = layerAt(root, 0, 10, 0);
+        // The node under, in a holder that paints nothing.
+        engine::CCNode* holder = engine::CCNode::create();
+        root->addChild(holder, 1, 0);
+        layerAt(holder, 100, 20, 1);
+        layerAt(root, 110, 20, 2);  // over it
+        layerAt(root, 200, 10, 3);  // far from the rest, drawn last
+        engine::CCFrameSignature before;
+        before.addTree(root);
+        c.apply(root, first, holder);
+        engine::CCFrameSignature after;
+        after.addTree(root);
+        const CCRect damage = after.damageSince(before);
+        EXPECT_LE(damage.getMinX(), c.minX) << c.change;
+        EXPECT_GE(damage.getMaxX(), c.maxX) << c.change;
+        EXPECT_GE(damage.getMinX(), 0) << c.change;
+        EXPECT_LE(damage.getMaxX(), 130) << c.change << ": the nodes after it kept their pictures";
+    }
 }
 
 // A node that paints two pieces with pictures of their own, as a skeleton

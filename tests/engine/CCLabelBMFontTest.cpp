@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "SpriteTestSupport.h"
 #include "engine/CCMissingAsset.h"
 #include "engine/CCArray.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "tests/support/BoundedRun.h"
@@ -302,6 +304,37 @@ TEST_F(CCLabelBMFontTest, InvalidUtf8ShowsNothing) {
     CCLabelBMFont* text = label("A\xC3");
     EXPECT_TRUE(text->getContentSize().equals(engine::CCSize(0, 0)));
     EXPECT_EQ(visibleGlyphs(text), 0);
+}
+
+// A label given the text it already shows keeps every glyph's quad as it
+// was, and the frame that follows changes nowhere.
+TEST_F(CCLabelBMFontTest, TheSameTextAgainKeepsTheQuadsAndDamagesNothing) {
+    engine::CCNode* root = engine::CCNode::create();
+    CCLabelBMFont* shown = label("AB CA");
+    shown->setPosition(CCPoint(30, 20));
+    root->addChild(shown, 0, 0);
+    shown->updateTransform();  // as its batch's draw places the glyphs
+    const auto quadsOf = [shown] {
+        std::vector<std::string> bytes;
+        engine::CCObject* item = nullptr;
+        CCARRAY_FOREACH(shown->getChildren(), item) {
+            const auto& quad = static_cast<CCSprite*>(item)->getQuad();
+            bytes.emplace_back(reinterpret_cast<const char*>(&quad), sizeof quad);
+        }
+        return bytes;
+    };
+    const std::vector<std::string> before = quadsOf();
+    engine::CCFrameSignature drawn;
+    drawn.addTree(root);
+    shown->setString("AB CA");
+    engine::CCFrameSignature next;
+    next.addTree(root);
+    shown->updateTransform();
+    engine::CCFrameSignature after;
+    after.addTree(root);
+    EXPECT_EQ(quadsOf(), before);
+    EXPECT_EQ(next.damageSince(drawn).size.width, 0);
+    EXPECT_EQ(after.damageSince(drawn).size.width, 0);
 }
 
 }  // namespace
