@@ -25,7 +25,10 @@ CppSQLite3DB::~CppSQLite3DB() {
 }
 
 void CppSQLite3DB::open(const char* path) {
-    int rc = sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CodecVfs::name());
+    // A connection is used by the game's one thread only, so it takes no
+    // lock of its own: every column read and step would lock and unlock it.
+    int rc = sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             CodecVfs::name());
     if (rc != SQLITE_OK) {
         throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }

@@ -495,39 +495,66 @@ bool KVStatusContactList::passesFilter(const KVEGameContactModel& c, int id) {
     }
 }
 
-bool KVStatusContactList::rowBefore(int key, const KVEGameContactModel& a, const KVEGameContactModel& b) {
+KVStatusContactList::SortPlace KVStatusContactList::sortPlace(int key, const KVEGameContactModel& c) {
+    SortPlace place;
+    place.id = c.getId();
+    long long* n = place.numbers;
     switch (key) {
     case kSortType:
-        if (const int order = KVStatusListParts::nameOrder(a.title(), b.title())) return order < 0;
+        place.text = c.title();
         break;
     case kSortName:
-        if (const int order = KVStatusListParts::nameOrder(a.getDisplayName(), b.getDisplayName())) return order < 0;
+        place.text = c.getDisplayName();
         break;
     case kSortDistance:
-        if (a.getJumpsAway() != b.getJumpsAway()) return a.getJumpsAway() < b.getJumpsAway();
-        if (a.getDistanceInQuadrant() != b.getDistanceInQuadrant()) {
-            return a.getDistanceInQuadrant() < b.getDistanceInQuadrant();
-        }
-        if (a.getInfluenceScore() != b.getInfluenceScore()) return a.getInfluenceScore() < b.getInfluenceScore();
+        n[0] = c.getJumpsAway();
+        n[1] = c.getDistanceInQuadrant();
+        n[2] = c.getInfluenceScore();
         break;
     case kSortRep:
-        if (a.getEffectiveRep() != b.getEffectiveRep()) return a.getEffectiveRep() > b.getEffectiveRep();
-        if (a.getInfluenceScore() != b.getInfluenceScore()) return a.getInfluenceScore() < b.getInfluenceScore();
+        n[0] = -static_cast<long long>(c.getEffectiveRep());
+        n[1] = c.getInfluenceScore();
         break;
     case kSortFaction:
-        if (a.getFactionId() != b.getFactionId()) return a.getFactionId() < b.getFactionId();
-        if (a.getInfluenceScore() != b.getInfluenceScore()) return a.getInfluenceScore() > b.getInfluenceScore();
+        n[0] = c.getFactionId();
+        n[1] = -static_cast<long long>(c.getInfluenceScore());
         break;
     case kSortInfluence:
-        if (a.getInfluenceScore() != b.getInfluenceScore()) return a.getInfluenceScore() > b.getInfluenceScore();
-        if (a.getInfluenceScoreMax() != b.getInfluenceScoreMax()) {
-            return a.getInfluenceScoreMax() > b.getInfluenceScoreMax();
-        }
+        n[0] = -static_cast<long long>(c.getInfluenceScore());
+        n[1] = -static_cast<long long>(c.getInfluenceScoreMax());
         break;
     default:
         break;
     }
-    return a.getId() < b.getId();
+    return place;
+}
+
+bool KVStatusContactList::placeBefore(const SortPlace& a, const SortPlace& b) {
+    if (const int order = KVStatusListParts::nameOrder(a.text, b.text)) return order < 0;
+    for (int i = 0; i < 3; ++i) {
+        if (a.numbers[i] != b.numbers[i]) return a.numbers[i] < b.numbers[i];
+    }
+    return a.id < b.id;
+}
+
+bool KVStatusContactList::rowBefore(int key, const KVEGameContactModel& a, const KVEGameContactModel& b) {
+    return placeBefore(sortPlace(key, a), sortPlace(key, b));
+}
+
+void KVStatusContactList::sortRows(int key, std::vector<KVEGameContactModel*>& rows) {
+    std::vector<SortPlace> places;
+    places.reserve(rows.size());
+    for (KVEGameContactModel* c : rows) places.push_back(sortPlace(key, *c));
+    // The rows' places sorted by reference: the same moves as the rows
+    // themselves would take, on pointers.
+    std::vector<const SortPlace*> order;
+    order.reserve(places.size());
+    for (const SortPlace& place : places) order.push_back(&place);
+    std::sort(order.begin(), order.end(), [](const SortPlace* a, const SortPlace* b) { return placeBefore(*a, *b); });
+    std::vector<KVEGameContactModel*> sorted;
+    sorted.reserve(rows.size());
+    for (const SortPlace* place : order) sorted.push_back(rows[static_cast<size_t>(place - places.data())]);
+    rows.swap(sorted);
 }
 
 void KVStatusContactList::reloadRows(bool keepOffset, bool) {
@@ -567,8 +594,7 @@ void KVStatusContactList::reloadRows(bool keepOffset, bool) {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [&](KVEGameContactModel* c) { return !keeps(c); }), rows.end());
     if (key == kSortType || key == kSortName || key == kSortDistance || key == kSortRep || key == kSortFaction ||
         key == kSortInfluence) {
-        std::sort(rows.begin(), rows.end(),
-                  [key](KVEGameContactModel* a, KVEGameContactModel* b) { return rowBefore(key, *a, *b); });
+        sortRows(key, rows);
     }
     engine::CCArray* shown = engine::CCArray::createWithCapacity(static_cast<unsigned int>(rows.size()));
     for (KVEGameContactModel* c : rows) shown->addObject(c);

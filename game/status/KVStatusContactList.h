@@ -91,6 +91,18 @@ private:
     // Whether a sort, a filter that is not a star, faction, place or
     // Personal Rep, or a search needs every contact whole.
     static bool needsWholeContacts(int sortKey, const std::vector<int>& plainFilters, const std::string& term);
+    // A row's place under a sort key, taken once a row: its text (a name or
+    // a title, in name order), then its numbers (the lower first; a key
+    // that puts the higher first stands negated), then its id.
+    struct SortPlace {
+        std::string text;
+        long long numbers[3] = {0, 0, 0};
+        int id = 0;
+    };
+    static SortPlace sortPlace(int key, const KVEGameContactModel& contact);
+    static bool placeBefore(const SortPlace& a, const SortPlace& b);
+    // The rows in the order of a sort key, each row's place taken once.
+    static void sortRows(int key, std::vector<KVEGameContactModel*>& rows);
     engine::CCNode* filterPanel();
     // The pane's parts.
     void addServices(KVELinearLayer* pane, KVEGameContactModel* contact, float width);

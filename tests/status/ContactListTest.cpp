@@ -287,6 +287,28 @@ TEST_F(ContactListTest, RowsShownAfterScrollingSortingAndFilteringAreEachTheirCo
     }
 }
 
+// Under every sort key the list's rows stand in the order of its rule, row
+// after row, over contacts that tie on names, types, factions, Rep and
+// influence, so each key's tie-breaks and the ids decide.
+TEST_F(ContactListTest, EverySortShowsItsRowsInTheOrderOfItsRule) {
+    for (int i = 1; i <= 12; ++i) {
+        addContact(i % 3 == 0 ? 16 : 7, i % 2, rowFormat("Twin %d", i % 4), i % 3 - 1, 0);
+    }
+    changeSave("UPDATE GameContact SET influenceScore = _id % 3, influenceScoreMax = 10 + _id % 2;");
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    using L = KVStatusContactList;
+    for (int key : {L::kSortType, L::kSortName, L::kSortDistance, L::kSortRep, L::kSortFaction, L::kSortInfluence}) {
+        list->setSortKey(key);
+        choose(list, {}, "");
+        ASSERT_EQ(list->getRowCount(), 17) << "sort " << key;
+        for (int row = 1; row < list->getRowCount(); ++row) {
+            EXPECT_TRUE(L::rowBefore(key, *list->contactAt(row - 1), *list->contactAt(row)))
+                << "sort " << key << ", row " << row;
+        }
+    }
+}
+
 TEST(ContactSearchQueries, SplitAtTheFirstSeparatorAndMatchSubstrings) {
     const std::string text = "spiceport arms dealer vessa kord vidive black market spy recruits";
     const struct {
