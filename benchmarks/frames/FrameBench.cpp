@@ -19,12 +19,11 @@
 // frames (SYNCS). --frame-log prints every measured frame (FRAME, its index,
 // wall ms, CPU ms, how it was drawn: whole, part or kept, the textures
 // uploaded in it and their MB, the programs linked, the megapixels of the
-// scissor boxes set, the ms spent issuing
-// draw calls, reading a
-// window's frame back and waiting for the X server, the disk syncs), so the
-// long frames of several runs can be set side by side: the same index long
-// in each is the game's work, a different one each time is the machine's
-// load. --screenshot writes the last measured frame.
+// scissor boxes set, the ms spent issuing draw calls, reading a window's
+// frame back and waiting for the X server, the disk syncs), so the long
+// frames of several runs can be set side by side: the same index long in
+// each is the game's work, a different one each time is the machine's load.
+// --screenshot writes the last measured frame.
 // With --textures it prints each texture the texture cache holds after the
 // measured frames (TEXTURE, its pixels across and down, MB, key) and their
 // total (TEXTURES, count, MB).
