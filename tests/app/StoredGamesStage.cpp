@@ -91,7 +91,7 @@ void StoredGamesStage::TearDown() {
 void StoredGamesStage::startStage(float width, float height) {
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     runEmptyScene();
 }

@@ -56,7 +56,7 @@ protected:
     void openAt(float width, float height) {
         ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
         // The checks look at the moments reached, not the frames between.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         // A repeated attempt opens through the registry as the app installs it.

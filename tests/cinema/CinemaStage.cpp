@@ -39,7 +39,7 @@ void CinemaStage::SetUp() {
     figuremaker::install();
     ASSERT_NO_FATAL_FAILURE(openStage(stageSize().width, stageSize().height, true));
     // The checks look at the moments reached: the scenes play on unpainted.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<WorldRegionMap>::SetUp());

@@ -42,7 +42,7 @@ class ShipCombatPlayTest : public CombatStage {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openCombatGame(kDesktopWidth, kDesktopHeight, nullptr));
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         map->applyOptions();
     }
     void TearDown() override {

@@ -56,7 +56,7 @@ void ContactStage::openGame(float width, float height, const char* deviceName) {
 void ContactStage::openGameOnDevice(float width, float height) {
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);

@@ -32,7 +32,7 @@ void CrewStage::openAt(float width, float height) {
     KVScreens::install(KVScreenId::CrewStudio, KVStatusCrewStudio::make, KVScreens::Show::OverCaller);
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     opened = true;

@@ -112,7 +112,7 @@ protected:
         // The checks read the node tree and the save at the moments reached.
         setShotPrefix(std::string("evening-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // The first enabled menu item under node that answers yes; null when

@@ -32,7 +32,7 @@ protected:
     CrewFightLossRun() : LaunchedStageRun("crew-loss-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
         setShotPrefix(std::string("crew-loss-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // The crew fight played by keys and taps until it gives way; whether it did.

@@ -42,7 +42,7 @@ protected:
     DeadCaptainRun() : LaunchedStageRun("dead-captain-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
         setShotPrefix(std::string("dead-captain-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
     void SetUp() override {
         LaunchedStageRun::SetUp();

@@ -56,7 +56,7 @@ protected:
     DeadCaptainScriptRun() : LaunchedStageRun("dead-script-") {
         setShotPrefix(std::string("dead-script-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // Death on, no luck at death's door, a crew fight pending with the

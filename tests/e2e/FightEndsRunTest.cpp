@@ -52,7 +52,7 @@ protected:
     FightEndsRun() : FightRoadRun("fight-ends-") {
         setShotPrefix(std::string("fight-ends-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // The ship met as an encounter meets her, opened by the router as the

@@ -113,7 +113,7 @@ protected:
     FightScriptRun() : LaunchedStageRun("fight-script-") {
         setShotPrefix(std::string("fight-script-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // Our ship's standard crew barracks refitted to improved ones, so that

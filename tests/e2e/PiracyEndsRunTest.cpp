@@ -50,7 +50,7 @@ protected:
     PiracyEndsRun() : PiracyDealRun("piracy-ends-") {
         launchMapId = GetParam().mapId;
         launchTemplate = 2;  // the Tracker, as the Piracy roads
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // The road's map, its steps kept under the end's name.

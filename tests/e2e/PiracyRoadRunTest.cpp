@@ -49,7 +49,7 @@ protected:
         launchTemplate = 3;
         launchDifficulty = kBasicDifficulty;
         shunWarships = true;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     TemporaryHome home{"piracy"};

@@ -54,7 +54,7 @@ protected:
         : LaunchedStageRun("random-fights-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
         setShotPrefix(std::string("random-fights-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     bool fightOnScreen() {

@@ -85,7 +85,7 @@ protected:
 
 TEST_P(RandomListInputRun, TheListAndItsHostSurviveAndNeverLock) {
     const ListInputCase& c = GetParam();
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int town = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());

@@ -61,7 +61,7 @@ protected:
 
 TEST_P(RandomMarketInputRun, TheMarketAndWhatItOpensSurviveAndNeverLock) {
     const MarketInputCase& c = GetParam();
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int town = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());

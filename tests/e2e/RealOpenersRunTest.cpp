@@ -130,7 +130,7 @@ protected:
     // The combat sheets come with the loading scene that opens every game.
     RealOpenersRun() : LaunchedStageRun("openers-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
         // The checks read the node tree at the moment reached.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
     }
 
     // A toast of a game screen (KVLayer) or of the registry on the scene.

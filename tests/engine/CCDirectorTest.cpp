@@ -1,12 +1,16 @@
 #include "engine/CCDirector.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "ActionTestSupport.h"
 #include "DirectorTestSupport.h"
+#include "engine/CCLayerColor.h"
+#include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
 
 namespace enginetest {
@@ -262,12 +266,12 @@ TEST_F(CCDirectorSceneTest, TheViewIsToldOfAFramesDrawingAfterItsUpdatesAndBefor
     view->events = nullptr;
 }
 
-// Letting time pass with only the last frame painted runs every frame's
-// update and counts every frame, draws the scene at some moments on the way
-// and not at all of them, and draws the last frame.
-TEST_F(CCDirectorSceneTest, AnAdvancePaintingItsLastFrameOnlyRunsEveryFrame) {
+// Letting time pass unseen runs every frame's update and counts every frame,
+// draws the scene at some moments on the way and not at all of them, and
+// draws the last frame.
+TEST_F(CCDirectorSceneTest, AnUnseenAdvanceRunsEveryFrame) {
     runTickingScene(true);
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     const unsigned int total = director->getTotalFrames();
     constexpr int kFrames = 30;
     advance(static_cast<float>(kFrames) / 60.0f);
@@ -278,6 +282,37 @@ TEST_F(CCDirectorSceneTest, AnAdvancePaintingItsLastFrameOnlyRunsEveryFrame) {
     EXPECT_LT(draws, kFrames) << "every frame on the way was drawn";
     EXPECT_EQ(got.back(), "A draw");
     EXPECT_EQ(director->getTotalFrames(), total + kFrames);
+}
+
+// After it the window holds no picture of the moment: a test
+// reading it reads the unpainted colour, not an older moment's picture, and
+// the next frame paints the moment whole, also where the director keeps the
+// frames it finds unchanged.
+TEST_F(CCDirectorSceneTest, AfterAnUnseenAdvanceTheNextFramePaintsTheMoment) {
+    auto windowPixel = [] {
+        std::vector<GLubyte> pixel(4, 0);
+        glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    };
+    const std::vector<GLubyte> green{0, 255, 0, 255};
+    const std::vector<GLubyte> unpainted{255, 0, 255, 255};
+    for (const bool keepsUnchanged : {false, true}) {
+        SCOPED_TRACE(keepsUnchanged ? "unchanged frames kept" : "every frame drawn");
+        engine::CCScene* scene = engine::CCScene::create();
+        scene->addChild(engine::CCLayerColor::create(engine::ccc4(0, 255, 0, 255)), 0, 0);
+        director->setProjection(engine::kCCDirectorProjection2D);
+        director->setSkipsUnchangedFrames(keepsUnchanged);
+        director->runWithScene(scene);
+        frames(3);
+        ASSERT_EQ(windowPixel(), green);
+        setAdvanceUnseen(true);
+        advance(0.5f);
+        EXPECT_EQ(windowPixel(), unpainted);
+        frame();
+        EXPECT_EQ(windowPixel(), green);
+        closeStage();
+        ASSERT_NO_FATAL_FAILURE(openStage(480, 320, false));
+    }
 }
 
 TEST_F(CCDirectorSceneTest, PausedDirectorDrawsButDoesNotStepTheScheduler) {

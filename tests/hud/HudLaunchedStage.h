@@ -23,7 +23,7 @@ protected:
         const engine::CCSize size = stageSize();
         ASSERT_NO_FATAL_FAILURE(openStage(size.width, size.height, true));
         // The checks look at the moments reached, not the frames between.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         LaunchedGameFixture<HudRecordingMap>::SetUp();

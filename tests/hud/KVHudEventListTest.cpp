@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openStage(1280, 720, true));
         // The checks look at the moments reached, not the frames between.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         map = std::make_unique<DatedRegionMap>();

@@ -64,7 +64,7 @@ public:
         runEmptyScene();
         // The checks read the node tree and the pictures kept after a wait,
         // not the frames on the way there.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         MarketFixture::SetUp();
     }
     void TearDown() override {

@@ -89,7 +89,7 @@ class DeathCourtStoryStageTest : public DeathCourtStoryMissionsTest, protected H
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         ASSERT_NO_FATAL_FAILURE(DeathCourtStoryMissionsTest::SetUp());

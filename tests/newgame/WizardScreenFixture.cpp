@@ -14,7 +14,7 @@ engine::CCNode* runningScene() {
 void WizardScreenTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1024, 768, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     // The wizard's screens as the app installs them.

@@ -45,7 +45,7 @@ void RegionMapStage::SetUp() {
     runOn(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save(), "DELETE FROM GameBlock WHERE turn = -1;");
     ASSERT_NO_FATAL_FAILURE(openStage(kStageWidth, kStageHeight, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     // The orbit the map opens, and a landed zone's hub over it, as the app
     // installs them.

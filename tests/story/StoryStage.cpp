@@ -11,7 +11,7 @@
 void StoryStage::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     // The player's scenes pushed over it as the game's screen registry

@@ -39,6 +39,11 @@ constexpr int kContextHeight = 768;
 // one pixel); the others only run.
 constexpr int kDrawnInBetween = platform::FrameClock::kDrawnOneFrameIn;
 
+// What the window is cleared to while it holds no picture of the moment.
+constexpr GLfloat kUnpaintedRed = 1.0f;
+constexpr GLfloat kUnpaintedGreen = 0.0f;
+constexpr GLfloat kUnpaintedBlue = 1.0f;
+
 // The fixed frames that cover the seconds (rounded up).
 int framesCovering(float seconds) {
     return static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond));
@@ -206,6 +211,18 @@ engine::CCSize HeadlessStage::windowSize() const {
 }
 
 void HeadlessStage::frame() {
+    // The window holds no picture of the moment (see leaveMomentUnpainted):
+    // this frame is painted whole, not only where it changed.
+    if (m_momentUnpainted) {
+        m_momentUnpainted = false;
+        if (engine::CCDirector* current = engine::CCDirector::existingDirector()) {
+            current->redrawNextFrame();
+        }
+    }
+    step();
+}
+
+void HeadlessStage::step() {
     platform::FrameClock::advanceFrame();
     engine::CCDirector::sharedDirector()->mainLoop();
     if (m_frameWatch) {
@@ -232,17 +249,11 @@ unsigned int HeadlessStage::playFramesInParts(int count) {
 }
 
 void HeadlessStage::advance(float seconds) {
-    const int count = framesCovering(seconds);
-    if (!m_advancePaintsLastFrameOnly || count < 2) {
-        frames(count);
+    if (m_advanceUnseen) {
+        advanceUnseen(seconds);
         return;
     }
-    for (int i = 1; i < count; ++i) {
-        frameInBetween(i);
-    }
-    // What is on screen is not the frame before: the last is painted whole.
-    engine::CCDirector::sharedDirector()->redrawNextFrame();
-    frame();
+    frames(framesCovering(seconds));
 }
 
 void HeadlessStage::advanceUnseen(float seconds) {
@@ -252,6 +263,7 @@ void HeadlessStage::advanceUnseen(float seconds) {
     }
     if (count > 0) {
         framePaintedInAPixel();
+        leaveMomentUnpainted();
     }
 }
 
@@ -262,6 +274,7 @@ void HeadlessStage::advanceUndrawn(float seconds) {
     }
     if (count > 0) {
         framePaintedInAPixel();
+        leaveMomentUnpainted();
     }
 }
 
@@ -285,8 +298,24 @@ void HeadlessStage::framePaintedInAPixel() {
     // only the rasterizer's work shrinks.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    frame();
+    step();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void HeadlessStage::leaveMomentUnpainted() {
+    m_momentUnpainted = true;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    if (framebuffer != 0) {
+        return;
+    }
+    // A test reading the window now would read an older moment's picture:
+    // it reads this colour instead, which no screen of the game draws whole.
+    GLfloat kept[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, kept);
+    glClearColor(kUnpaintedRed, kUnpaintedGreen, kUnpaintedBlue, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(kept[0], kept[1], kept[2], kept[3]);
 }
 
 void HeadlessStage::frameInBetween(int index) {
@@ -299,7 +328,7 @@ void HeadlessStage::frameInBetween(int index) {
 
 void HeadlessStage::frameUndrawn() {
     engine::CCDirector::sharedDirector()->setNextFrameUndrawn(true);
-    frame();
+    step();
     // A stopped director runs no frame: the next one it runs is drawn.
     if (engine::CCDirector* current = engine::CCDirector::existingDirector()) {
         current->setNextFrameUndrawn(false);

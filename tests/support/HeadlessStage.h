@@ -40,9 +40,9 @@ public:
 
     // A frame on the way to a moment nobody looks at, the index-th (from 1):
     // every kDrawnInBetween-th painted within one pixel, the others left
-    // undrawn. The frame after such frames should be redrawn whole (the
-    // director's redrawNextFrame), as advance does. Public for the waits
-    // of tests/support/AdvanceUntil.h.
+    // undrawn. The next frame() is painted whole (the director's
+    // redrawNextFrame) when the last of them is. Public for the waits of
+    // tests/support/AdvanceUntil.h.
     void frameInBetween(int index);
 
 protected:
@@ -80,18 +80,20 @@ protected:
     // which is kept: the window then holds what the frames drawn in parts
     // left. Returns how many of the `count` frames were drawn in parts.
     unsigned int playFramesInParts(int count);
-    // Whether advance paints only its last frame whole: the frames before it
-    // run every update, and every kDrawnInBetween-th of them every draw call
-    // of the scene, the software rasterizer filling one pixel; the others
-    // draw nothing. For stages whose checks look at the moment reached (node
-    // trees, save rows, the last frame's picture), where painting and
-    // drawing every frame in between cost most of the time.
-    void setAdvancePaintsLastFrameOnly(bool lastOnly) { m_advancePaintsLastFrameOnly = lastOnly; }
-    // Lets the seconds pass as advance does with only its last frame
-    // painted, that last frame too painted within one pixel: for the many
-    // steps of a long run that looks at the moment only at its end. The
-    // moment's every update and draw call run as in a frame painted whole;
-    // a picture taken after it draws a frame of its own.
+    // Whether advance lets the seconds pass unseen (advanceUnseen), not
+    // painting every frame whole. For stages whose checks look at the moment
+    // reached (node trees, save rows, pictures drawn for the look, as the
+    // layout tables' screenshots are), where painting frames nobody looks at
+    // costs most of the time; a test reading the window itself steps a
+    // frame first.
+    void setAdvanceUnseen(bool unseen) { m_advanceUnseen = unseen; }
+    // Lets the seconds pass with no frame painted whole: every frame's
+    // updates run, and the last and every kDrawnInBetween-th frame before
+    // it every draw call of the scene, the software rasterizer filling one
+    // pixel; the others draw nothing. The window is then left without a
+    // picture of the moment (cleared to a colour no screen draws whole)
+    // until the next frame(), which is painted whole; a picture taken
+    // draws a frame of its own.
     void advanceUnseen(float seconds);
     // Lets the seconds pass with every frame's updates run and only the
     // last frame drawn, within one pixel: for the long flights of a run,
@@ -134,14 +136,21 @@ protected:
 private:
     // GL point to view pixel (origin top left).
     float viewY(float y) const;
-    // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
+    // One display-link tick as it comes: the clock, the director's frame,
+    // the frame watch.
+    void step();
+    // One frame painted within one pixel (see advanceUnseen).
     void framePaintedInAPixel();
+    // After a moment's last frame painted within one pixel: the window is
+    // cleared to the unpainted colour and the next frame() is painted whole.
+    void leaveMomentUnpainted();
     // One frame whose updates run and which draws nothing.
     void frameUndrawn();
     // Whether a transition runs or is about to, on a director that steps.
     bool transitionPlaying() const;
 
-    bool m_advancePaintsLastFrameOnly = false;  // off: advance paints every frame
-    FrameWatch m_frameWatch;                    // empty: nothing looks
-    std::string m_lastInput = "the start";      // what the stage delivered last
+    bool m_advanceUnseen = false;           // off: advance paints every frame
+    bool m_momentUnpainted = false;         // the window holds no picture of the moment
+    FrameWatch m_frameWatch;                // empty: nothing looks
+    std::string m_lastInput = "the start";  // what the stage delivered last
 };

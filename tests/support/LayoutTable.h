@@ -117,7 +117,7 @@ public:
         // The check reads the node tree and one picture of the settled
         // screen, not the frames on the way there.
         if constexpr (std::is_base_of<HeadlessStage, Stage>::value) {
-            this->setAdvancePaintsLastFrameOnly(true);
+            this->setAdvanceUnseen(true);
         }
         engine::CCNode* built = screen.build(static_cast<Self&>(*this));
         lastBuilt = built;

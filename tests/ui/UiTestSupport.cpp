@@ -12,7 +12,7 @@ namespace uitest {
 void UiTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(kDefaultWidth, kDefaultHeight, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
 }

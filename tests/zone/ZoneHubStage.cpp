@@ -76,7 +76,7 @@ void ZoneHubStage::openGame(float width, float height, const char* deviceName, c
     platform::Device::setCurrent(deviceName == nullptr ? nullptr : platform::DeviceProfile::named(deviceName));
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);

@@ -44,7 +44,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
         // The checks look at the moments reached, not the frames between.
-        setAdvancePaintsLastFrameOnly(true);
+        setAdvanceUnseen(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         KVBlockPlayerScreen::install();

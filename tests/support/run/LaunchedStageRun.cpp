@@ -31,7 +31,7 @@ void LaunchedStageRun::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(kShotWidth, kShotHeight, true));
     // The runs look at the node tree, the save and the kept pictures of the
     // moments reached, not at the frames between them.
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
     view->setDesignResolutionSize(kRunWidth, kRunHeight, engine::kResolutionExactFit);
     director->updateWinSizeFromView();
     director->setProjection(engine::kCCDirectorProjection2D);

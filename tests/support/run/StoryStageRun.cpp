@@ -52,7 +52,7 @@ bool blockWaitsAt(KWGGameDb& save, int zoneId) {
 
 StoryStageRun::StoryStageRun(std::string shotPrefix, std::vector<std::string> extraSheets)
     : LaunchedStageRun(std::move(shotPrefix), std::move(extraSheets)) {
-    setAdvancePaintsLastFrameOnly(true);
+    setAdvanceUnseen(true);
 }
 
 bool StoryStageRun::readThroughStory(const std::string& shot) {
