@@ -12,6 +12,7 @@
 #include "engine/CCLayerColor.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 
 namespace enginetest {
 namespace {
@@ -296,6 +297,7 @@ TEST_F(CCDirectorSceneTest, AfterAnUnseenAdvanceTheNextFramePaintsTheMoment) {
     };
     const std::vector<GLubyte> green{0, 255, 0, 255};
     const std::vector<GLubyte> unpainted{255, 0, 255, 255};
+    setWindowLookedAt(true);
     for (const bool keepsUnchanged : {false, true}) {
         SCOPED_TRACE(keepsUnchanged ? "unchanged frames kept" : "every frame drawn");
         engine::CCScene* scene = engine::CCScene::create();
@@ -313,6 +315,31 @@ TEST_F(CCDirectorSceneTest, AfterAnUnseenAdvanceTheNextFramePaintsTheMoment) {
         closeStage();
         ASSERT_NO_FATAL_FAILURE(openStage(480, 320, false));
     }
+}
+
+// A frame drawn into the window that nobody looks at fills one pixel of it
+// and leaves the rest unpainted; drawn into a picture (a screenshot's) it is
+// painted whole, and so is every frame once the test looks at the window.
+TEST_F(CCDirectorSceneTest, AFrameIsPaintedWholeWhereItIsLookedAt) {
+    const std::vector<GLubyte> green{0, 255, 0, 255};
+    const std::vector<GLubyte> unpainted{255, 0, 255, 255};
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChild(engine::CCLayerColor::create(engine::ccc4(0, 255, 0, 255)), 0, 0);
+    director->setProjection(engine::kCCDirectorProjection2D);
+    director->runWithScene(scene);
+    frames(2);
+    std::vector<GLubyte> pixel(4, 0);
+    glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_EQ(pixel, unpainted) << "the window";
+    std::vector<unsigned char> picture;
+    ASSERT_TRUE(drawOffscreenPicture(
+        480, 320, [this] { frame(); }, picture));
+    const size_t at = (100u * 480u + 200u) * 4u;
+    EXPECT_EQ(std::vector<GLubyte>(picture.begin() + at, picture.begin() + at + 4), green) << "a picture";
+    setWindowLookedAt(true);
+    frame();
+    glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_EQ(pixel, green) << "the window looked at";
 }
 
 TEST_F(CCDirectorSceneTest, PausedDirectorDrawsButDoesNotStepTheScheduler) {

@@ -181,6 +181,11 @@ inline Bytes encodePng(int width, int height, const Bytes& rgba) {
 // each test so that no texture or program outlives it.
 class RenderingTest : public DirectorTest {
 protected:
+    // Every test here reads the window's pixels.
+    void SetUp() override {
+        DirectorTest::SetUp();
+        setWindowLookedAt(true);
+    }
     void TearDown() override {
         DirectorTest::TearDown();
         engine::CCTextureCache::purgeSharedTextureCache();

@@ -211,6 +211,11 @@ engine::CCSize HeadlessStage::windowSize() const {
 }
 
 void HeadlessStage::frame() {
+    if (!m_windowLookedAt && drawsIntoTheWindow()) {
+        framePaintedInAPixel();
+        leaveMomentUnpainted();
+        return;
+    }
     // The window holds no picture of the moment (see leaveMomentUnpainted):
     // this frame is painted whole, not only where it changed.
     if (m_momentUnpainted) {
@@ -230,6 +235,13 @@ void HeadlessStage::step() {
     }
 }
 
+void HeadlessStage::paintedFrame() {
+    const bool lookedAt = m_windowLookedAt;
+    m_windowLookedAt = true;
+    frame();
+    m_windowLookedAt = lookedAt;
+}
+
 void HeadlessStage::frames(int count) {
     for (int i = 0; i < count; ++i) {
         frame();
@@ -237,6 +249,7 @@ void HeadlessStage::frames(int count) {
 }
 
 unsigned int HeadlessStage::playFramesInParts(int count) {
+    m_windowLookedAt = true;
     view->keepsFrames = true;
     director->setSkipsUnchangedFrames(true);
     frames(2);
@@ -302,13 +315,19 @@ void HeadlessStage::framePaintedInAPixel() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void HeadlessStage::leaveMomentUnpainted() {
-    m_momentUnpainted = true;
+bool HeadlessStage::drawsIntoTheWindow() {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    if (framebuffer != 0) {
+    return framebuffer == 0;
+}
+
+void HeadlessStage::leaveMomentUnpainted() {
+    // Cleared already: no frame since was painted whole.
+    if (m_momentUnpainted || !drawsIntoTheWindow()) {
+        m_momentUnpainted = true;
         return;
     }
+    m_momentUnpainted = true;
     // A test reading the window now would read an older moment's picture:
     // it reads this colour instead, which no screen of the game draws whole.
     GLfloat kept[4] = {0, 0, 0, 0};

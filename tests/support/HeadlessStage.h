@@ -67,9 +67,16 @@ protected:
     engine::CCSize windowSize() const;
 
     // Frames: one display-link tick, several, or as many as cover the
-    // seconds (rounded up).
+    // seconds (rounded up). Drawn into the window, a frame's every update
+    // and draw call run and the rasterizer fills one pixel, the window left
+    // without a picture (see advanceUnseen), unless the test looks at the
+    // window (setWindowLookedAt); drawn into a picture of the test's own (a
+    // screenshot's), it is painted whole.
     void frame();
     void frames(int count);
+    // One frame painted whole into the window, for a test that reads the
+    // window after it, whether the window is looked at or not.
+    void paintedFrame();
     void advance(float seconds);
     // Plays a scene transition still on the stage to its hand-over. The
     // director pops or purges a transition without cleaning up the scenes
@@ -78,8 +85,12 @@ protected:
     // Plays `count` frames drawn only where they changed, after two that
     // settle the skipping, then stills the director and draws one more frame,
     // which is kept: the window then holds what the frames drawn in parts
-    // left. Returns how many of the `count` frames were drawn in parts.
+    // left, and is looked at from then on (setWindowLookedAt). Returns how
+    // many of the `count` frames were drawn in parts.
     unsigned int playFramesInParts(int count);
+    // Whether the test reads the window's pixels: every frame() is then
+    // painted whole into it. playFramesInParts sets it.
+    void setWindowLookedAt(bool lookedAt) { m_windowLookedAt = lookedAt; }
     // Whether advance lets the seconds pass unseen (advanceUnseen), not
     // painting every frame whole. For stages whose checks look at the moment
     // reached (node trees, save rows, pictures drawn for the look, as the
@@ -144,12 +155,15 @@ private:
     // After a moment's last frame painted within one pixel: the window is
     // cleared to the unpainted colour and the next frame() is painted whole.
     void leaveMomentUnpainted();
+    // Whether GL draws into the window now, not into a picture's target.
+    static bool drawsIntoTheWindow();
     // One frame whose updates run and which draws nothing.
     void frameUndrawn();
     // Whether a transition runs or is about to, on a director that steps.
     bool transitionPlaying() const;
 
     bool m_advanceUnseen = false;           // off: advance paints every frame
+    bool m_windowLookedAt = false;          // off: frames into the window fill one pixel
     bool m_momentUnpainted = false;         // the window holds no picture of the moment
     FrameWatch m_frameWatch;                // empty: nothing looks
     std::string m_lastInput = "the start";  // what the stage delivered last

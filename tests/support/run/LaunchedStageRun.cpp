@@ -103,7 +103,7 @@ KVZone* LaunchedStageRun::landAtTown(KVRegionMapScene* map) {
 }
 
 void LaunchedStageRun::keepScreenshot(const std::string& name) {
-    frame();
+    paintedFrame();  // the picture is read from the window
     const std::string path = GameRun::buildFolder() + "/e2e-" + shotPrefix_ + name + ".png";
     // A picture two tests keep under one name is the one of whichever ran
     // last; each test's pictures must be its own.
