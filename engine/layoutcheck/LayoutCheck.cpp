@@ -586,9 +586,23 @@ std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* 
 }
 
 bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window) {
-    if (node == nullptr || !node->isVisible()) return false;
+    return hiddenOnScreen({node}, root, window).empty();
+}
+
+std::vector<engine::CCNode*> hiddenOnScreen(const std::vector<engine::CCNode*>& nodes, engine::CCNode* root,
+                                            const engine::CCSize& window) {
     const CCRect screen(0, 0, window.width, window.height);
-    return LayoutCheckSight(root, screen).seen(node, screen);
+    std::unique_ptr<LayoutCheckSight> sight;  // drawn whole once, when a node is first asked about
+    std::vector<engine::CCNode*> hidden;
+    for (engine::CCNode* node : nodes) {
+        if (node == nullptr || !node->isVisible()) {
+            hidden.push_back(node);
+            continue;
+        }
+        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
+        if (!sight->seen(node, screen)) hidden.push_back(node);
+    }
+    return hidden;
 }
 
 namespace {

@@ -206,6 +206,11 @@ std::vector<std::string> framesUnderTray(engine::CCNode* screen, int trayMenuTag
 // of this size shows: false when what is drawn over it hides it.
 bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window);
 
+// Of these nodes, those that do not show (showsOnScreen), in their order:
+// the tree is drawn whole once for them all, not once a node.
+std::vector<engine::CCNode*> hiddenOnScreen(const std::vector<engine::CCNode*>& nodes, engine::CCNode* root,
+                                            const engine::CCSize& window);
+
 // The labels under root that run across the edge of a button (a visible
 // menu item) under root: partly on it, partly off it, one line each. A
 // label wholly on a button is its caption; a button hides what it covers

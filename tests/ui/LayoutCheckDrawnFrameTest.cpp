@@ -2,6 +2,7 @@
 // instead of drawing the tree whole again, and only while it is that
 // tree's picture: a change made after the picture (a cover shown or
 // hidden) is judged as the tree stands, the same as without a picture.
+// Asked whether several nodes show, it draws the tree whole once for all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +114,18 @@ TEST_F(LayoutCheckDrawnFrameTest, TheCheckReadsThePictureOfTheFrameAsItStands) {
     withoutLower.signature = shown.signature;
     EXPECT_TRUE(overlapFound(shown));
     EXPECT_FALSE(overlapFound(withoutLower));
+}
+
+// Asked about several nodes at once, the check names those a player does
+// not see, each as showsOnScreen answers alone: the label under the solid
+// cover, and not the one drawn over it, however often asked.
+TEST_F(LayoutCheckDrawnFrameTest, HiddenOnScreenNamesEachNodeThatDoesNotShow) {
+    frame();
+    const engine::CCSize window = windowSize();
+    engine::CCNode* root = director->getRunningScene();
+    EXPECT_EQ(layoutcheck::hiddenOnScreen({upper, lower, upper}, root, window), std::vector<engine::CCNode*>({lower}));
+    EXPECT_TRUE(layoutcheck::showsOnScreen(upper, root, window));
+    EXPECT_FALSE(layoutcheck::showsOnScreen(lower, root, window));
 }
 
 }  // namespace
