@@ -27,6 +27,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "engine/layoutcheck/DrawnFrame.h"
 #include "engine/layoutcheck/KnownLayoutFaults.h"
 #include "engine/layoutcheck/MapEdges.h"
 #include "engine/layoutcheck/OffscreenPicture.h"
@@ -320,9 +321,12 @@ bool drawTreePart(CCNode* top, OffscreenTarget& target, const PixelPart& part, s
 // map). Where nothing can be drawn every label counts as seen.
 class LayoutCheckSight {
 public:
-    LayoutCheckSight(CCNode* root, const CCRect& window) : top_(root), drawn_(drawnPixels(window)) {
+    // asDrawn, when given, is a picture of the frame drawn just before: read
+    // as the tree drawn whole where it still draws the same (drawsAsNow).
+    LayoutCheckSight(CCNode* root, const CCRect& window, const DrawnFrame* asDrawn = nullptr)
+        : top_(root), drawn_(drawnPixels(window)) {
         while (top_ != nullptr && top_->getParent() != nullptr) top_ = top_->getParent();
-        ready_ = top_ != nullptr && drawn_.width > 0 && drawn_.height > 0 && draw(whole_) && !blank(whole_);
+        ready_ = top_ != nullptr && drawn_.width > 0 && drawn_.height > 0 && drawWhole(asDrawn) && !blank(whole_);
     }
 
     // Whether any of the label's ink inside box shows.
@@ -416,6 +420,16 @@ public:
 private:
     bool draw(std::vector<unsigned char>& pixels) const { return drawTree(top_, drawn_, pixels); }
 
+    // The tree drawn whole into whole_: the frame's picture where it is
+    // one of the tree as it stands, in the running scene, drawn as now.
+    bool drawWhole(const DrawnFrame* asDrawn) {
+        const bool same = asDrawn != nullptr && top_ == engine::CCDirector::sharedDirector()->getRunningScene() &&
+                          drawsAsNow(*asDrawn, drawn_.width, drawn_.height);
+        if (!same) return draw(whole_);
+        whole_ = asDrawn->pixels;
+        return true;
+    }
+
     // A picture of one colour: nothing was drawn.
     static bool blank(const std::vector<unsigned char>& pixels) {
         for (size_t i = 4; i < pixels.size(); ++i) {
@@ -460,9 +474,10 @@ private:
 // tree is drawn whole once and each label left out once a box for them all.
 class MomentSight {
 public:
-    MomentSight(CCNode* root, const CCRect& window) : root_(root), window_(window) {}
+    MomentSight(CCNode* root, const CCRect& window, const DrawnFrame* asDrawn = nullptr)
+        : root_(root), window_(window), asDrawn_(asDrawn) {}
     LayoutCheckSight& operator*() {
-        if (sight_ == nullptr) sight_ = std::make_unique<LayoutCheckSight>(root_, window_);
+        if (sight_ == nullptr) sight_ = std::make_unique<LayoutCheckSight>(root_, window_, asDrawn_);
         return *sight_;
     }
     LayoutCheckSight* operator->() { return &**this; }
@@ -470,6 +485,7 @@ public:
 private:
     CCNode* root_;
     CCRect window_;
+    const DrawnFrame* asDrawn_;  // the frame's picture, if one was kept; not owned
     std::unique_ptr<LayoutCheckSight> sight_;
 };
 
@@ -500,11 +516,12 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
     return labels;
 }
 
-std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance) {
+std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance,
+                                      const DrawnFrame* asDrawn) {
     const std::vector<PlacedLabel> labels = placedLabels(root, window);
     const CCRect screen(0, 0, window.width, window.height);
     // Drawn only once a label is in question.
-    MomentSight sight(root, screen);
+    MomentSight sight(root, screen, asDrawn);
     const auto seen = [&](const PlacedLabel& label, const CCRect& where) { return sight->seen(label.node, where); };
     std::vector<std::string> faults;
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -569,9 +586,23 @@ std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* 
 }
 
 bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window) {
-    if (node == nullptr || !node->isVisible()) return false;
+    return hiddenOnScreen({node}, root, window).empty();
+}
+
+std::vector<engine::CCNode*> hiddenOnScreen(const std::vector<engine::CCNode*>& nodes, engine::CCNode* root,
+                                            const engine::CCSize& window) {
     const CCRect screen(0, 0, window.width, window.height);
-    return LayoutCheckSight(root, screen).seen(node, screen);
+    std::unique_ptr<LayoutCheckSight> sight;  // drawn whole once, when a node is first asked about
+    std::vector<engine::CCNode*> hidden;
+    for (engine::CCNode* node : nodes) {
+        if (node == nullptr || !node->isVisible()) {
+            hidden.push_back(node);
+            continue;
+        }
+        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
+        if (!sight->seen(node, screen)) hidden.push_back(node);
+    }
+    return hidden;
 }
 
 namespace {

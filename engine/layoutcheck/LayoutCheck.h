@@ -74,6 +74,8 @@ class CCNode;
 
 namespace layoutcheck {
 
+struct DrawnFrame;
+
 // A design size the game lays its screens out in.
 struct DesignSize {
     const char* name;
@@ -119,8 +121,11 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 // the window's size, once whole for all of the check's rules and once
 // without each such label within each box it is asked about (only those
 // pixels drawn and read): a label whose leaving out changes no pixel is
-// hidden. Without a GL context every label counts as seen.
-std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+// hidden. Without a GL context every label counts as seen. asDrawn, a
+// picture of the frame just drawn (DrawnFrame.h), stands for the whole
+// drawing where the tree still draws the same; every answer is the same.
+std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f,
+                                      const DrawnFrame* asDrawn = nullptr);
 
 // The pictures and framed boxes under root out of the window, out of their
 // panel and over a label that is not theirs, and the texts cut by the frame
@@ -200,6 +205,11 @@ std::vector<std::string> framesUnderTray(engine::CCNode* screen, int trayMenuTag
 // Whether leaving node out of the tree root sits in changes what a window
 // of this size shows: false when what is drawn over it hides it.
 bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window);
+
+// Of these nodes, those that do not show (showsOnScreen), in their order:
+// the tree is drawn whole once for them all, not once a node.
+std::vector<engine::CCNode*> hiddenOnScreen(const std::vector<engine::CCNode*>& nodes, engine::CCNode* root,
+                                            const engine::CCSize& window);
 
 // The labels under root that run across the edge of a button (a visible
 // menu item) under root: partly on it, partly off it, one line each. A

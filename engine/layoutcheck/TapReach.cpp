@@ -379,8 +379,8 @@ std::string buttonCutOff(CCNode* button, const engine::CCSize& window) {
     return std::string();
 }
 
-std::vector<std::string> layoutAndTapFaults(CCNode* root, const engine::CCSize& window) {
-    std::vector<std::string> faults = layoutFaults(root, window);
+std::vector<std::string> layoutAndTapFaults(CCNode* root, const engine::CCSize& window, const DrawnFrame* asDrawn) {
+    std::vector<std::string> faults = layoutFaults(root, window, 1.5f, asDrawn);
     std::vector<std::string> taps = tapsPastTheTop(root);
     for (std::string& fault : tapsTakenFirst(root)) {
         taps.push_back(std::move(fault));

@@ -20,6 +20,8 @@ class CCNode;
 
 namespace layoutcheck {
 
+struct DrawnFrame;
+
 // The buttons under root a player may press: shown, enabled, with a box of
 // some size, in a running menu that takes touches; in tree order.
 std::vector<engine::CCMenuItem*> pressableButtons(engine::CCNode* root);
@@ -59,7 +61,9 @@ std::string buttonCutOff(engine::CCNode* button, const engine::CCSize& window);
 // What a player meets on a screen: the layout faults of root in a window of
 // this size (layoutFaults, LayoutCheck.h), then every tap that passes its
 // topmost button (tapsPastTheTop) or that another layer takes first
-// (tapsTakenFirst); empty when the screen is clean.
-std::vector<std::string> layoutAndTapFaults(engine::CCNode* root, const engine::CCSize& window);
+// (tapsTakenFirst); empty when the screen is clean. asDrawn: a picture of
+// the frame just drawn, if one was kept (see layoutFaults).
+std::vector<std::string> layoutAndTapFaults(engine::CCNode* root, const engine::CCSize& window,
+                                            const DrawnFrame* asDrawn = nullptr);
 
 }  // namespace layoutcheck

@@ -254,9 +254,9 @@ TEST_P(HeaderBannerHover, ThePointerOnTheBannerShowsItsFactionsStandingInsideThe
     std::vector<engine::CCLabelBMFont*> lines;
     collectLabels(box, lines);
     EXPECT_FALSE(lines.empty());
-    for (engine::CCLabelBMFont* line : lines) {
-        EXPECT_TRUE(layoutcheck::showsOnScreen(line, root, win))
-            << "\"" << line->getString() << "\" is hidden under the screen";
+    for (CCNode* hidden : layoutcheck::hiddenOnScreen(std::vector<CCNode*>(lines.begin(), lines.end()), root, win)) {
+        ADD_FAILURE() << "\"" << static_cast<engine::CCLabelBMFont*>(hidden)->getString()
+                      << "\" is hidden under the screen";
     }
     // Its icons cross none of its lines but the caption beside each.
     std::vector<engine::CCSprite*> icons;

@@ -45,6 +45,7 @@
 #include "game/crew/KVStatusTalentSummary.h"
 #include "ui/base/KVLayer.h"
 #include "models/KVEGameCharacterModel.h"
+#include "engine/layoutcheck/DrawnFrame.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 #include "tests/support/NodeSearch.h"
@@ -289,10 +290,11 @@ TEST_P(CrewLayoutTest, APointerRestingOnAPanelsButtonShowsItsPopupOverNothing) {
         EXPECT_TRUE(button->getHover()->isVisible()) << caption << ": the resting pointer or finger shows no popup";
         const std::string shot =
             std::string(KELVARI_SCREENSHOT_DIR) + "/crew_pointer_on_" + name + "_" + size.name + ".png";
-        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-            frame();
-        })) << shot;
-        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(detail, windowSize());
+        layoutcheck::DrawnFrame drawn;
+        EXPECT_TRUE(writeStageScreenshot(
+            shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] { frame(); }, drawn))
+            << shot;
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(detail, windowSize(), &drawn);
         EXPECT_TRUE(faults.empty()) << size.name << " " << caption << ":\n  " << ::testing::PrintToString(faults);
         touchEnd(at.x, at.y, 1, pointer ? kHoverTouch : kPlainTouch);
         detail->removeFromParent();

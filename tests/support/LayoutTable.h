@@ -27,6 +27,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
+#include "engine/layoutcheck/DrawnFrame.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
 #include "engine/layoutcheck/TapReach.h"
@@ -86,9 +87,12 @@ struct TableScreenName {
 inline void keepPictureAndCheckLayout(const std::string& shotPrefix, const std::string& screen, const DesignSize& size,
                                       engine::CCNode* node, const std::function<void()>& drawFrame) {
     const std::string shot = shotPrefix + "_" + screen + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), drawFrame))
+    DrawnFrame drawn;
+    EXPECT_TRUE(
+        writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), drawFrame, drawn))
         << shot;
-    for (const std::string& fault : layoutAndTapFaults(node, engine::CCSize(size.width, size.height))) {
+    // The check reads the picture kept where it is the tree's as it stands.
+    for (const std::string& fault : layoutAndTapFaults(node, engine::CCSize(size.width, size.height), &drawn)) {
         ADD_FAILURE() << fault;
     }
 }

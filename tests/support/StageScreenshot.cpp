@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/CCDirector.h"
+#include "engine/layoutcheck/DrawnFrame.h"
 #include "engine/layoutcheck/OffscreenPicture.h"
 
 namespace {
@@ -45,10 +47,31 @@ bool writeRowsBottomUp(const std::string& path, int width, int height, const std
 }  // namespace
 
 bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame) {
+    layoutcheck::DrawnFrame drawn;
+    return writeStageScreenshot(path, width, height, drawFrame, drawn);
+}
+
+bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame,
+                          layoutcheck::DrawnFrame& drawn) {
+    drawn = layoutcheck::DrawnFrame();
     std::vector<unsigned char> pixels;
-    if (!drawOffscreenPicture(width, height, drawFrame, pixels)) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const auto drawnWhole = [director, &drawn, &drawFrame] {
+        const unsigned int kept = director->getSkippedFrames() + director->getPartialFrames();
+        const unsigned int frames = director->getTotalFrames();
+        drawFrame();
+        // One frame drawn whole, nothing since: the picture is the tree's.
+        const bool whole = director->getTotalFrames() == frames + 1 &&
+                           director->getSkippedFrames() + director->getPartialFrames() == kept;
+        drawn.signature = whole ? layoutcheck::drawnSignature() : 0;
+    };
+    if (!drawOffscreenPicture(width, height, drawnWhole, pixels)) {
+        drawn.signature = 0;
         return false;
     }
+    drawn.pixels = pixels;
+    drawn.width = width;
+    drawn.height = height;
     for (size_t i = 3; i < pixels.size(); i += 4) {
         pixels[i] = 255;
     }

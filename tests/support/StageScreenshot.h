@@ -7,6 +7,15 @@
 #include <functional>
 #include <string>
 
+namespace layoutcheck {
+struct DrawnFrame;
+}  // namespace layoutcheck
+
 // Runs drawFrame (one frame of the stage) into a width x height picture and
 // writes it to path, making its folders; false when it cannot.
 bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame);
+
+// The same, keeping the frame's picture as drawn in drawn (with what it was
+// drawn from, for the layout check of the same moment to read).
+bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame,
+                          layoutcheck::DrawnFrame& drawn);
