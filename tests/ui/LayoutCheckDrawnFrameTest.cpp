@@ -36,21 +36,12 @@ class LayoutCheckDrawnFrameTest : public UiTest, public ::testing::WithParamInte
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        lower = text("Hollow Drift Quadrant", 300, 300, 1);
-        upper = text("Zore Atlas: Hollow Drift", 330, 305, 3);
+        lower = heldLabel("Hollow Drift Quadrant", 300, 300, 1);
+        upper = heldLabel("Zore Atlas: Hollow Drift", 330, 305, 3);
         // Over the lower label whole, clear of the upper one but where they cross.
         cover = engine::CCLayerColor::create(engine::ccc4(20, 30, 60, 255), 600, 200);
         cover->setPosition(engine::CCPoint(0, 200));
         show(cover, 2);
-    }
-
-    engine::CCLabelBMFont* text(const char* line, float x, float y, int z) {
-        engine::CCNode* holder = engine::CCNode::create();
-        show(holder, z);
-        auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
-        made->setPosition(engine::CCPoint(x, y));
-        holder->addChildKeepZ(made);
-        return made;
     }
 
     // The next frame kept as a picture of the window, as a screen's table keeps it.

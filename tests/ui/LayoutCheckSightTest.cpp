@@ -28,22 +28,12 @@ void PrintTo(const SightCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class LayoutCheckSightTest : public UiTest, public ::testing::WithParamInterface<SightCase> {
-protected:
-    engine::CCLabelBMFont* text(const char* line, float x, float y, int z) {
-        engine::CCNode* holder = engine::CCNode::create();
-        show(holder, z);
-        auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
-        made->setPosition(engine::CCPoint(x, y));
-        holder->addChildKeepZ(made);
-        return made;
-    }
-};
+class LayoutCheckSightTest : public UiTest, public ::testing::WithParamInterface<SightCase> {};
 
 TEST_P(LayoutCheckSightTest, AnOverlapCountsOnlyWhereBothLabelsShow) {
     const SightCase& c = GetParam();
-    engine::CCLabelBMFont* lower = text("Hollow Drift Quadrant", 300, 300, 1);
-    engine::CCLabelBMFont* upper = text("Zore Atlas: Hollow Drift", 330, 305, 3);
+    engine::CCLabelBMFont* lower = heldLabel("Hollow Drift Quadrant", 300, 300, 1);
+    engine::CCLabelBMFont* upper = heldLabel("Zore Atlas: Hollow Drift", 330, 305, 3);
     ASSERT_GT(lower->getContentSize().width, 0) << "the font did not load";
     // The cover hides the lower label whole and leaves the upper one clear
     // of it except where they cross.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -38,6 +39,15 @@ void GameDataUiTest::TearDown() {
 
 void UiTest::show(engine::CCNode* node, int zOrder) {
     scene->addChild(node, zOrder, -1);
+}
+
+engine::CCLabelBMFont* UiTest::heldLabel(const char* line, float x, float y, int zOrder) {
+    engine::CCNode* holder = engine::CCNode::create();
+    show(holder, zOrder);
+    auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
+    made->setPosition(engine::CCPoint(x, y));
+    holder->addChildKeepZ(made);
+    return made;
 }
 
 bool UiTest::hasFrame(const std::string& frameName) {

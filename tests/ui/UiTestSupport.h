@@ -17,6 +17,7 @@
 #include "db/KWGDataDb.h"
 
 namespace engine {
+class CCLabelBMFont;
 class CCNode;
 }  // namespace engine
 
@@ -39,6 +40,9 @@ protected:
 
     // Adds a node to the running scene (it enters the stage at once).
     void show(engine::CCNode* node, int zOrder = 0);
+    // A line of the small white body font at (x, y), in a holder of its own
+    // shown at zOrder: the layout check's tests lay labels over each other.
+    engine::CCLabelBMFont* heldLabel(const char* line, float x, float y, int zOrder);
 
     // Whether a frame of a loaded sheet or an image file of the resources
     // exists; tests use them to fail with a clear message on a missing asset.
