@@ -4,8 +4,8 @@
 // the condition holds, and a test whose condition never comes true fails
 // with what it waited for once the guard's game seconds have passed. The
 // frames of the wait are the stage's frames on the way (frameInBetween), as
-// nobody looks at them; the next frame after the wait is painted whole. A test that reads the
-// window's pixels runs a frame of its own (a screenshot does) after a wait.
+// nobody looks at them; the next frame painted after the wait is drawn whole. A test that
+// reads the window's pixels takes a painted frame of its own (paintedFrame) after a wait.
 //
 // The condition is asked before each frame, so one that already holds runs
 // none: name what changes (the new screen is on top), not what is true

@@ -40,9 +40,7 @@ public:
 
     // A frame on the way to a moment nobody looks at, the index-th (from 1):
     // every kDrawnInBetween-th painted within one pixel, the others left
-    // undrawn. The next frame() is painted whole (the director's
-    // redrawNextFrame) when the last of them is. Public for the waits of
-    // tests/support/AdvanceUntil.h.
+    // undrawn. Public for the waits of tests/support/AdvanceUntil.h.
     void frameInBetween(int index);
 
 protected:
@@ -91,20 +89,20 @@ protected:
     // Whether the test reads the window's pixels: every frame() is then
     // painted whole into it. playFramesInParts sets it.
     void setWindowLookedAt(bool lookedAt) { m_windowLookedAt = lookedAt; }
-    // Whether advance lets the seconds pass unseen (advanceUnseen), not
-    // painting every frame whole. For stages whose checks look at the moment
+    // Whether advance lets the seconds pass unseen (advanceUnseen) instead
+    // of running every frame(). For stages whose checks look at the moment
     // reached (node trees, save rows, pictures drawn for the look, as the
-    // layout tables' screenshots are), where painting frames nobody looks at
-    // costs most of the time; a test reading the window itself steps a
-    // frame first.
+    // layout tables' screenshots are), where drawing the frames on the way
+    // costs most of the time.
     void setAdvanceUnseen(bool unseen) { m_advanceUnseen = unseen; }
     // Lets the seconds pass with no frame painted whole: every frame's
     // updates run, and the last and every kDrawnInBetween-th frame before
     // it every draw call of the scene, the software rasterizer filling one
     // pixel; the others draw nothing. The window is then left without a
     // picture of the moment (cleared to a colour no screen draws whole)
-    // until the next frame(), which is painted whole; a picture taken
-    // draws a frame of its own.
+    // until a frame is painted whole into it (paintedFrame, or frame() with
+    // the window looked at), which the director then draws whole; a picture
+    // taken draws a frame of its own.
     void advanceUnseen(float seconds);
     // Lets the seconds pass with every frame's updates run and only the
     // last frame drawn, within one pixel: for the long flights of a run,
@@ -152,8 +150,9 @@ private:
     void step();
     // One frame painted within one pixel (see advanceUnseen).
     void framePaintedInAPixel();
-    // After a moment's last frame painted within one pixel: the window is
-    // cleared to the unpainted colour and the next frame() is painted whole.
+    // After a frame painted within one pixel into the window: the window is
+    // cleared to the unpainted colour (once), and the next frame painted
+    // into it is drawn whole.
     void leaveMomentUnpainted();
     // Whether GL draws into the window now, not into a picture's target.
     static bool drawsIntoTheWindow();
