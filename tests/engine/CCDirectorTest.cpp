@@ -62,6 +62,24 @@ protected:
         take();
         return node;
     }
+
+    // Runs a scene of one opaque green layer over the window.
+    void runGreenScene() {
+        engine::CCScene* scene = engine::CCScene::create();
+        scene->addChild(engine::CCLayerColor::create(engine::ccc4(0, 255, 0, 255)), 0, 0);
+        director->setProjection(engine::kCCDirectorProjection2D);
+        director->runWithScene(scene);
+    }
+
+    // The window's pixel at (200, 100), RGBA.
+    static std::vector<GLubyte> windowPixel() {
+        std::vector<GLubyte> pixel(4, 0);
+        glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    }
+
+    const std::vector<GLubyte> green{0, 255, 0, 255};
+    const std::vector<GLubyte> unpainted{255, 0, 255, 255};  // the stage's colour of a window left unpainted
 };
 
 TEST_F(CCDirectorSceneTest, FirstSceneIsEnteredOnTheFirstFrame) {
@@ -290,21 +308,11 @@ TEST_F(CCDirectorSceneTest, AnUnseenAdvanceRunsEveryFrame) {
 // the next frame paints the moment whole, also where the director keeps the
 // frames it finds unchanged.
 TEST_F(CCDirectorSceneTest, AfterAnUnseenAdvanceTheNextFramePaintsTheMoment) {
-    auto windowPixel = [] {
-        std::vector<GLubyte> pixel(4, 0);
-        glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return pixel;
-    };
-    const std::vector<GLubyte> green{0, 255, 0, 255};
-    const std::vector<GLubyte> unpainted{255, 0, 255, 255};
     setWindowLookedAt(true);
     for (const bool keepsUnchanged : {false, true}) {
         SCOPED_TRACE(keepsUnchanged ? "unchanged frames kept" : "every frame drawn");
-        engine::CCScene* scene = engine::CCScene::create();
-        scene->addChild(engine::CCLayerColor::create(engine::ccc4(0, 255, 0, 255)), 0, 0);
-        director->setProjection(engine::kCCDirectorProjection2D);
         director->setSkipsUnchangedFrames(keepsUnchanged);
-        director->runWithScene(scene);
+        runGreenScene();
         frames(3);
         ASSERT_EQ(windowPixel(), green);
         setAdvanceUnseen(true);
@@ -321,16 +329,9 @@ TEST_F(CCDirectorSceneTest, AfterAnUnseenAdvanceTheNextFramePaintsTheMoment) {
 // and leaves the rest unpainted; drawn into a picture (a screenshot's) it is
 // painted whole, and so is every frame once the test looks at the window.
 TEST_F(CCDirectorSceneTest, AFrameIsPaintedWholeWhereItIsLookedAt) {
-    const std::vector<GLubyte> green{0, 255, 0, 255};
-    const std::vector<GLubyte> unpainted{255, 0, 255, 255};
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChild(engine::CCLayerColor::create(engine::ccc4(0, 255, 0, 255)), 0, 0);
-    director->setProjection(engine::kCCDirectorProjection2D);
-    director->runWithScene(scene);
+    runGreenScene();
     frames(2);
-    std::vector<GLubyte> pixel(4, 0);
-    glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    EXPECT_EQ(pixel, unpainted) << "the window";
+    EXPECT_EQ(windowPixel(), unpainted) << "the window";
     std::vector<unsigned char> picture;
     ASSERT_TRUE(drawOffscreenPicture(
         480, 320, [this] { frame(); }, picture));
@@ -338,8 +339,7 @@ TEST_F(CCDirectorSceneTest, AFrameIsPaintedWholeWhereItIsLookedAt) {
     EXPECT_EQ(std::vector<GLubyte>(picture.begin() + at, picture.begin() + at + 4), green) << "a picture";
     setWindowLookedAt(true);
     frame();
-    glReadPixels(200, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    EXPECT_EQ(pixel, green) << "the window looked at";
+    EXPECT_EQ(windowPixel(), green) << "the window looked at";
 }
 
 TEST_F(CCDirectorSceneTest, PausedDirectorDrawsButDoesNotStepTheScheduler) {

@@ -322,12 +322,11 @@ bool HeadlessStage::drawsIntoTheWindow() {
 }
 
 void HeadlessStage::leaveMomentUnpainted() {
-    // Cleared already: no frame since was painted whole.
-    if (m_momentUnpainted || !drawsIntoTheWindow()) {
-        m_momentUnpainted = true;
+    const bool clearedAlready = m_momentUnpainted;  // no frame since was painted whole
+    m_momentUnpainted = true;
+    if (clearedAlready || !drawsIntoTheWindow()) {
         return;
     }
-    m_momentUnpainted = true;
     // A test reading the window now would read an older moment's picture:
     // it reads this colour instead, which no screen of the game draws whole.
     GLfloat kept[4] = {0, 0, 0, 0};
